@@ -120,8 +120,6 @@ def tape(cells, colour, striped):
     line = f'd="{tape_path(cells)}"'
     strokes = [f'<path {line} stroke="{shade(colour, 0.22)}" stroke-width="{TAPE + 4}"/>']
     strokes.append(f'<path {line} stroke="{"url(#stripes)" if striped else colour}" stroke-width="{TAPE - 2}"/>')
-    if not striped:
-        strokes.append(f'<path {line} stroke="{tint(colour, 0.3)}" stroke-width="5"/>')
     return group('fill="none" stroke-linecap="butt"', strokes)
 
 
@@ -168,8 +166,13 @@ def label(cell, variant, colour, angle):
 def stamp(cell, cells, variant, mark):
     """A handling mark printed on the bare card beside the tape."""
     x, y = centre(cell)
-    upright = UP in tape_directions(cell, cells)
-    place = f"translate({x + 45} {y + 24}) scale(.92)" if upright else f"translate({x + 36} {y + 39}) scale(.8)"
+    taped = tape_directions(cell, cells)
+    if RIGHT not in taped:
+        place = f"translate({x + 46} {y + 20}) scale(.92)"
+    elif LEFT not in taped:
+        place = f"translate({x - 44} {y + 20}) scale(.92)"
+    else:
+        place = f"translate({x + 42} {y + (-39 if DOWN in taped else 40)}) scale(.8)"
     return f'<path d="{mark}" transform="{place}" fill="none" stroke="{variant.print_colour}" stroke-width="5"/>'
 
 
@@ -242,7 +245,8 @@ def main():
         cells = [(x, y) for y, row in enumerate(rows) for x, mark in enumerate(row) if mark == "X"]
         width, height = len(rows[0]) * CELL + 2 * PAD, len(rows) * CELL + PAD + PAD_ABOVE
         for variant in VARIANTS:
-            write_picture(f"boxes/{name}_{variant.suffix}", width, height, (PAD, PAD_ABOVE), box(cells, variant, number))
+            picture = box(cells, variant, number)
+            write_picture(f"boxes/{name}_{variant.suffix}", width, height, (PAD, PAD_ABOVE), picture)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ from typing import Callable
 from drawing import CREAM, INK, PALETTE, WHITE, group, mix, shade, tint, write_picture
 
 ABOVE, BELOW = 622, 470  # the picture's reach from the bed's centre
+TAIL = 427  # any further back and the loading dock would hide the tailgate
 RED, SUN, ORANGE, STEEL = (PALETTE[name] for name in ("red", "sun", "orange", "steel"))
 CHROME = tint(STEEL, 0.55)
 GLASS = tint(PALETTE["blue"], 0.5)
@@ -183,7 +184,7 @@ def floor(truck):
 
 def bed(truck):
     inner_x, inner_y = truck.bed
-    x, y = inner_x + truck.rail, inner_y + min(truck.rail, 25 if inner_y >= 400 else truck.rail)
+    x, y = inner_x + truck.rail, min(inner_y + truck.rail, TAIL)
     middle_x, middle_y = (inner_x + x) // 2 + 1, (inner_y + y) // 2 + 1
     posts = [rect(inner_x + 2, at - 15, truck.rail + 2, 30, 7, CHROME) for at in (-inner_y // 2, inner_y // 2)]
     return [
@@ -208,12 +209,13 @@ def bed(truck):
 def picture(truck):
     return [
         '<filter id="shadow" color-interpolation-filters="sRGB">',
-        f'  <feDropShadow dx="12" dy="16" stdDeviation="4" flood-color="{INK}" flood-opacity=".35"/>',
+        '  <feGaussianBlur in="SourceAlpha" stdDeviation="4"/>',
+        '  <feOffset dx="12" dy="16" result="cast"/>',
+        f'  <feFlood flood-color="{INK}" flood-opacity=".35"/>',
+        '  <feComposite in2="cast" operator="in"/>',
+        '  <feComposite in="SourceGraphic"/>',
         "</filter>",
-        *group(
-            f'stroke="{INK}" stroke-width="6" filter="url(#shadow)"',
-            truck.cab(truck.paint) + bed(truck),
-        ),
+        *group(f'stroke="{INK}" stroke-width="6" filter="url(#shadow)"', truck.cab(truck.paint) + bed(truck)),
     ]
 
 
