@@ -10,7 +10,7 @@ from typing import Callable
 from drawing import CREAM, INK, PALETTE, WHITE, group, mix, shade, tint, write_picture
 
 ABOVE, BELOW = 622, 470  # the picture's reach from the bed's centre
-TAIL = 427  # any further back and the loading dock would hide the tailgate
+TAIL = 425  # any further back and the loading dock would hide the tailgate
 RED, SUN, ORANGE, STEEL = (PALETTE[name] for name in ("red", "sun", "orange", "steel"))
 CHROME = tint(STEEL, 0.55)
 GLASS = tint(PALETTE["blue"], 0.5)
@@ -109,12 +109,12 @@ def pickup_cab(paint):
 
 
 def delivery_cab(paint):
-    """A two-tone van with a cream V on its nose and a parcel on its roof sign."""
+    """A two-tone van with round lamps and a parcel painted on its roof."""
     return [
         *both_sides(*wheel(288, -482, 116), *mirror(262, -520, CREAM)),
         rect(-216, -617, 432, 44, 22, CREAM),
         shape("M-266-372v-138q0-90 100-90h332q100 0 100 90v138z", paint),
-        shape("M-130-546q80-14 130-52 50 38 130 52z", CREAM, False),
+        line("M-96-586h192M-70-572h140", shade(paint, 0.35)),
         line("M-246-520q2-32 22-46", tint(paint, 0.45), 8),
         *both_sides(disc(176, -585, 26, LAMP), disc(170, -591, 8, WHITE, False)),
         *both_sides(shape("M224-486l24-28v98l-24-8z", GLASS)),
@@ -146,22 +146,21 @@ def lorry_cab(paint):
 
 
 def hauler_cab(paint):
-    """A long-haul tractor with a flamed bonnet, air horns and chrome stacks."""
-    flames = "M0-598h92q-2 20 16 34-26-2-38-16 0 14 8 24-26-4-38-22-2 12 0 18-24-4-40-16z"
+    """A long-haul tractor with a chrome grille, a split screen, a winged star and exhaust stacks."""
     return [
-        *both_sides(*wheel(290, -548, 96), *mirror(274, -500, CHROME)),
-        rect(-256, -618, 512, 40, 16, CHROME),
-        *both_sides(shape("M120-598h104q44 0 44 44v60h-148z", shade(paint, 0.2)), rect(176, -606, 66, 28, 13, LAMP)),
-        shape("M-276-420v-84q0-36 36-40l84-10 12-32q6-16 24-16h240q18 0 24 16l12 32 84 10q36 4 36 40v84z", paint),
-        *both_sides(shape(flames, SUN, False)),
-        rect(-104, -616, 208, 22, 10, WHITE),
-        *windscreen(-494, -530, 214, 242, 14),
-        line("M0-502v-41"),
-        shape("M-214-494q214-14 428 0v70h-428z", tint(paint, 0.25)),
-        *both_sides(shape("M164-442v-20l-12-18h36l-12 18v20z", CHROME)),
-        *(rect(x - 13, -487, 26, 18, 9, SUN) for x in range(-104, 105, 52)),
-        line("M-116-450h232", tint(paint, 0.6), 8),
-        *both_sides(disc(272, -460, 30, CHROME), disc(272, -460, 14, INK, False)),
+        *both_sides(*wheel(288, -536, 96), *mirror(266, -534, CHROME)),
+        rect(-250, -617, 500, 44, 20, CHROME),
+        shape("M-262-420v-122q0-58 58-58h408q58 0 58 58v122z", paint),
+        line("M-244-552q4-22 22-28", tint(paint, 0.45), 7),
+        *both_sides(disc(186, -591, 21, LAMP), disc(142, -595, 17, LAMP), disc(181, -596, 6, WHITE, False)),
+        rect(-100, -617, 200, 34, 14, WHITE),
+        *both_sides(line("M12-606v12M36-606v12M60-606v12M82-606v12", shade(STEEL, 0.25))),
+        *windscreen(-506, -552, 204, 234, 14),
+        line("M0-514v-51"),
+        shape("M-204-506q204-14 408 0v44q0 20-20 20h-368q-20 0-20-20z", shade(paint, 0.22)),
+        *both_sides(line("M46-490h128M46-475h100M46-460h68", CREAM, 9)),
+        f'<path d="M0-499l8 15 16 2-12 12 3 16-15-8-15 8 3-16-12-12 16-2z" fill="{SUN}" stroke="{SUN}"/>',
+        *both_sides(disc(262, -462, 31, CHROME), disc(262, -462, 14, RUBBER), line("M240-468q3-13 16-16", WHITE, 4)),
     ]
 
 
@@ -175,8 +174,8 @@ def floor(truck):
         grain = joint + (110 if joint < 0 else -170)
         elements += [
             rect(left, -y, truck.plank, 2 * y, 0, colour, False),
-            line(f"M{left} {-y}v{2 * y}M{left} {joint}h{truck.plank}", shade(PLANK, 0.4), 3),
-            line(f"M{left + 18} {grain}v56m13-34v52", shade(colour, 0.2), 3),
+            line(f"M{left} {-y}v{2 * y}M{left} {joint}h{truck.plank}", shade(PLANK, 0.5), 3),
+            line(f"M{left + 18} {grain}v56m13-34v52", shade(colour, 0.28), 3),
         ]
     rail_shadow = f'<path d="M{-x} {y}V{-y}H{x}v14H{12 - x}V{y}z" fill="{INK}" stroke="none" opacity=".3"/>'
     return [*elements, rail_shadow, rect(-x - 2, -y - 2, 2 * x + 4, 2 * y + 4, 8, "none")]
@@ -192,12 +191,11 @@ def bed(truck):
         rect(-x, -y, 2 * x, 2 * y, 26, truck.paint),
         line(f"M{-middle_x} {inner_y - 20}V{20 - inner_y}M{20 - inner_x} {-middle_y}H{inner_x - 20}",
              tint(truck.paint, 0.45)),
-        line(f"M{middle_x} {inner_y - 20}V{20 - inner_y}M{20 - inner_x} {middle_y}H{inner_x - 20}",
-             shade(truck.paint, 0.16)),
+        line(f"M{middle_x} {inner_y - 20}V{20 - inner_y}", shade(truck.paint, 0.16)),
         *floor(truck),
         *both_sides(
             *posts,
-            rect(inner_x - 76, inner_y + 2, 60, y - inner_y - 2, 8, tint(RED, 0.1)),
+            rect(inner_x - 76, inner_y + 2, 60, y - inner_y - 2, 8, shade(RED, 0.12)),
             rect(inner_x - 108, inner_y + 2, 32, y - inner_y - 2, 8, LAMP),
             disc(middle_x - 3, 3 - middle_y, 5, INK, False),
         ),
