@@ -37,7 +37,7 @@ class Board:
 
     @property
     def moves(self):
-        moves = len(self.boxes) + self.brief.spare_moves
+        moves = round(len(self.boxes) * (1 + self.brief.slack))
         if self.brief.quake:
             moves += QUAKE_MOVES_PER_BOX * len(self.boxes) + QUAKE_MOVES_TO_LOOK
         return moves
@@ -79,12 +79,12 @@ def _candidates(brief, rng):
 
 
 def _misfit(brief, tiling, found):
-    """Mostly the distance from the planned effort; few solutions and varied boxes break near ties."""
+    """Mostly the distance from the planned effort; the planned solutions and varied boxes break near ties."""
     shapes = [shape for shape, _ in tiling]
     repeats = len(shapes) - len(set(shapes))
     variety = len({shape.kind for shape in shapes})
     distance = abs(math.log(found.effort / brief.effort))
-    return distance + 0.08 * math.log(found.solutions) + 0.05 * repeats - 0.03 * variety
+    return distance + 0.25 * abs(math.log(found.solutions / brief.solutions)) + 0.1 * repeats - 0.06 * variety
 
 
 def _deal(tiling, rng):
@@ -95,14 +95,8 @@ def _deal(tiling, rng):
         if positions is None:
             return None
         if _likeness(slots, positions) <= MAX_TRAY_LIKENESS:
-            return [Box(*fields) for fields in zip(shapes, slots, _variants(positions), positions)]
+            return [Box(*fields) for fields in zip(shapes, slots, tray.variants(shapes, positions), positions)]
     return None
-
-
-def _variants(positions):
-    """Alternates from left to right, so that both variants are spread over the tray."""
-    ordered = sorted(positions)
-    return [("Type_A", "Type_B")[ordered.index(position) % 2] for position in positions]
 
 
 def _likeness(slots, positions):

@@ -20,7 +20,8 @@ class Brief:
     required_kinds: frozenset
     effort: float
     small_boxes: int
-    spare_moves: int
+    solutions: int
+    slack: float
     lids: str | None
     quake: bool
 
@@ -57,7 +58,8 @@ def load_plan():
                     required_kinds=required,
                     effort=_effort_at(level, index),
                     small_boxes=level["smallBoxes"],
-                    spare_moves=level["spareMoves"],
+                    solutions=level["solutions"],
+                    slack=level["slack"],
                     lids=board.get("lids"),
                     quake=board.get("quake", False),
                 )

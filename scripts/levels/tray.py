@@ -2,8 +2,8 @@
 
 import math
 import re
-from functools import cache
-from itertools import combinations, groupby
+from functools import cache, partial
+from itertools import combinations, groupby, product
 
 from grid import STRIDE, mask_of, over_first_cell
 
@@ -15,14 +15,21 @@ WIDEST_GAP = 90
 COLUMNS, ROWS = 10, 5  # whole cells that fit with gaps between them
 
 LINE_ATTEMPTS = 1500
-NEST_ATTEMPTS = 150
-NEST_STEPS = 1500
-NESTS_COMPARED = 10
+NEST_ATTEMPTS = 600
+NEST_STEPS = 400
+NESTS_RELAXED = 16
 
 
 def arrange(shapes, rng):
     """One position per shape, or None if they do not fit."""
     return _in_lines(shapes, rng) or _nested(shapes, rng)
+
+
+def variants(shapes, positions):
+    """One box variant per shape, such that close neighbours differ and so are easy to tell apart."""
+    closeness = {(a, b): 1 / gap for (a, b), gap in _gaps(shapes, positions).items()}
+    choices = product(("Type_A", "Type_B"), repeat=len(shapes))
+    return max(choices, key=lambda chosen: sum(near for (a, b), near in closeness.items() if chosen[a] != chosen[b]))
 
 
 def _in_lines(shapes, rng):
@@ -66,16 +73,11 @@ def _space_out(sizes, room):
 
 def _nested(shapes, rng):
     """Packs the boxes on a coarse grid, lets them push each other apart, and keeps the most even result."""
-    layouts = []
-    for _ in range(NEST_ATTEMPTS):
-        positions = _pack_on_grid(shapes, rng)
-        if positions:
-            positions = _centred(shapes, _relaxed(shapes, positions))
-            if _smallest_gap(shapes, positions) >= MIN_GAP:
-                layouts.append(positions)
-        if len(layouts) == NESTS_COMPARED:
-            break
-    return min(layouts, key=lambda positions: _total_crowding(shapes, positions), default=None)
+    crowding = partial(_total_crowding, shapes)
+    packings = sorted(filter(None, (_pack_on_grid(shapes, rng) for _ in range(NEST_ATTEMPTS))), key=crowding)
+    layouts = [_centred(shapes, _relaxed(shapes, packing)) for packing in packings[:NESTS_RELAXED]]
+    roomy = [layout for layout in layouts if min(_gaps(shapes, layout).values()) >= MIN_GAP]
+    return min(roomy, key=crowding, default=None)
 
 
 def _pack_on_grid(shapes, rng):
@@ -90,6 +92,9 @@ def _pack_on_grid(shapes, rng):
         steps += 1
         if steps > NEST_STEPS:
             return False
+        # Leaving cells blank now and then spreads the spare room, which would otherwise gather at the end.
+        if rng.random() * free.bit_count() < blanks and place(free & (free - 1), waiting, blanks - 1):
+            return True
         for box in waiting:
             cells = over_first_cell(footprints[box], free)
             if cells and place(free ^ cells, [other for other in waiting if other != box], blanks):
@@ -154,9 +159,9 @@ def _pressure(gap):
     return 1 / (gap * gap) if gap > 0 else math.inf
 
 
-def _smallest_gap(shapes, positions):
-    pairs = combinations(zip(shapes, positions), 2)
-    return min(_gap(first, second, bx - ax, by - ay) for (first, (ax, ay)), (second, (bx, by)) in pairs)
+def _gaps(shapes, positions):
+    pairs = combinations(enumerate(positions), 2)
+    return {(a, b): _gap(shapes[a], shapes[b], bx - ax, by - ay) for (a, (ax, ay)), (b, (bx, by)) in pairs}
 
 
 def _gap(first, second, dx, dy):
@@ -166,7 +171,8 @@ def _gap(first, second, dx, dy):
 
 @cache
 def _slab_pairs(first, second):
-    return [(bx - ax, by - ay, aw + bw, ah + bh) for ax, ay, aw, ah in _slabs(first) for bx, by, bw, bh in _slabs(second)]
+    pairs = product(_slabs(first), _slabs(second))
+    return [(bx - ax, by - ay, aw + bw, ah + bh) for (ax, ay, aw, ah), (bx, by, bw, bh) in pairs]
 
 
 def _slabs(shape):
