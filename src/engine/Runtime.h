@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/system/Application.h"
+#include "engine/system/Random.h"
+
+namespace engine {
+
+class Calendar;
+class DrawList;
+class FeedbackDevice;
+class Font;
+class InputRouter;
+class KeyValueStore;
+class LogSink;
+class Scene;
+class SpriteLibrary;
+class TriggerWorld;
+class TweenPlayer;
+
+/// Everything a game is handed from outside. It must outlive the runtime.
+struct Host {
+  KeyValueStore& store;
+  LogSink& log;
+  Calendar& calendar;
+  FeedbackDevice& feedback;
+  const Font& font;
+  const SpriteLibrary& sprites;
+  AppInfo info;
+  std::uint64_t seed = 0;
+};
+
+/// One run of a game, from an empty scene to its destruction. There is one at a time, and the engine's free functions
+/// act on it.
+class Runtime final {
+ public:
+  explicit Runtime(Host host);
+  /// Destroys the scene. Without a `Quit` before it, this is a run that was cut off: the engine flushes nothing.
+  ~Runtime();
+
+  /// Throws when no game is running.
+  static Runtime& Current();
+  static Runtime* CurrentOrNull();
+
+  /// Runs one frame, all but its picture.
+  void Step(float seconds);
+  /// The picture of the scene as it stands.
+  void Draw(DrawList& list) const;
+  /// Tells the components in their quit order, then flushes the store.
+  void Quit();
+
+  void SetPaused(PauseReason reason, bool paused);
+  bool IsPaused() const { return _pauseReasons != 0; }
+
+  const Host& host() const { return _host; }
+  Scene& scene() { return *_scene; }
+  TweenPlayer& tweens() { return *_tweens; }
+  TriggerWorld& triggers() { return *_triggers; }
+  InputRouter& input() { return *_input; }
+  RandomSource& random() { return _random; }
+
+  double now() const { return _now; }
+  float delta() const { return _delta; }
+  float realDelta() const { return _realDelta; }
+  int targetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+  /// How many exceptions out of game code were contained.
+  int failureCount() const { return _failureCount; }
+  void CountFailure() { ++_failureCount; }
+
+ private:
+  Host _host;
+  RandomSource _random;
+  double _now = 0;
+  float _delta = 0;
+  float _realDelta = 0;
+  int _targetFrameRate = 30;
+  int _failureCount = 0;
+  unsigned _pauseReasons = 0;
+  bool _hasQuit = false;
+  std::unique_ptr<TweenPlayer> _tweens;
+  std::unique_ptr<TriggerWorld> _triggers;
+  std::unique_ptr<InputRouter> _input;
+  std::unique_ptr<Scene> _scene;
+};
+
+}  // namespace engine

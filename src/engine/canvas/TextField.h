@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Fwd.h"
+#include "engine/canvas/Control.h"
+
+namespace engine {
+
+/// One line that the player types into after pressing it.
+class TextField final : public Control {
+ public:
+  explicit TextField(Handle<Text> display) : _display(display) {}
+
+  const std::string& text() const { return _text; }
+  void SetText(std::string text);
+
+ private:
+  Handle<Text> _display;
+  std::string _text;
+};
+
+}  // namespace engine

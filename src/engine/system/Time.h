@@ -1,0 +1,15 @@
+#pragma once
+
+/// The game's clock, in seconds. It stands still while the application is paused.
+namespace engine::Time {
+
+/// Since the game started. A double, so that differences stay exact in a long sitting.
+double Now();
+
+/// The length of this frame: 0 while paused, and at most 0.1 after a stall.
+float Delta();
+
+/// As `Delta`, but it runs on while paused. For what lives on the overlay.
+float RealDelta();
+
+}  // namespace engine::Time
