@@ -1,0 +1,30 @@
+#pragma once
+
+// Each builder adds one piece of the scene and has a source file of its own, named after it.
+
+namespace com::Vantrel {
+
+class SceneBuilder;
+
+// services/
+void BuildSharedServices(SceneBuilder& scene);
+
+// analytics
+
+// ads
+
+// board/
+
+// level/
+
+// mechanics/
+
+// powerups/
+
+// screens/
+
+// popups/
+
+// effects/
+
+}  // namespace com::Vantrel

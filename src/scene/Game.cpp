@@ -1,0 +1,46 @@
+#include "scene/Game.h"
+
+#include "scene/Builders.h"
+#include "scene/SceneBuilder.h"
+
+namespace com::Vantrel {
+namespace {
+
+void BuildScene(SceneBuilder& scene) {
+  BuildSharedServices(scene);
+
+  // analytics
+
+  // ads
+
+  // board
+
+  // level
+
+  // mechanics
+
+  // powerups
+
+  // screens
+
+  // popups
+
+  // effects
+
+  scene.Finish();
+}
+
+}  // namespace
+
+Game::Game(const engine::Host& host, LocalServices& services, const std::filesystem::path& dataFolder,
+           const ContentEdit& editContent)
+    : _assets(dataFolder, host.sprites), _content(LoadContent(_assets)), _runtime(host) {
+  if (editContent) editContent(_content, _assets);
+  engine::SceneRoot().AddChild("Snugload", [&](SceneObject& root) {
+    root.transform().Stretch();
+    SceneBuilder scene(root, _assets, _content, services);
+    BuildScene(scene);
+  });
+}
+
+}  // namespace com::Vantrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace com::Vantrel {
+
+/// The stand-ins for every outside service. The scene hands each component the interface that it needs.
+struct LocalServices {
+};
+
+}  // namespace com::Vantrel

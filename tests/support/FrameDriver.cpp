@@ -1,0 +1,54 @@
+#include "support/FrameDriver.h"
+
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/input/InputRouter.h"
+
+namespace support {
+namespace {
+
+engine::InputRouter& Input() { return engine::Runtime::Current().input(); }
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
+
+}  // namespace
+
+void Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine::Runtime::Current().Step(kFrameSeconds);
+}
+
+void StepSeconds(float seconds) { Step(FramesIn(seconds)); }
+
+bool StepUntil(const std::function<bool()>& condition, float limitSeconds) {
+  for (int frames = FramesIn(limitSeconds); frames > 0 && !condition(); --frames) Step();
+  return condition();
+}
+
+void Press(engine::Vec2 position, int pointerId) {
+  Input().Press(pointerId, position);
+  Step();
+}
+
+void MoveTo(engine::Vec2 position, int pointerId) {
+  Input().Move(pointerId, position);
+  Step();
+}
+
+void Release(engine::Vec2 position, int pointerId) {
+  Input().Release(pointerId, position);
+  Step();
+}
+
+void Click(engine::Vec2 position) {
+  Press(position);
+  Release(position);
+}
+
+void Drag(engine::Vec2 from, engine::Vec2 to) {
+  Press(from);
+  for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) MoveTo(glm::mix(from, to, t));
+  Release(to);
+}
+
+}  // namespace support
