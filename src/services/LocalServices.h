@@ -3,7 +3,6 @@
 namespace com::Vantrel {
 
 /// The stand-ins for every outside service. The scene hands each component the interface that it needs.
-struct LocalServices {
-};
+struct LocalServices {};
 
 }  // namespace com::Vantrel

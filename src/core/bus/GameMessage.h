@@ -47,7 +47,8 @@ class Message : public GameMessage {
 
   std::uint32_t GetHashCode() const final {
     auto hash = static_cast<std::uint32_t>(EqualityContract().hash_code());
-    ForEachField([&](std::string_view, auto field) { hash = hash * kHashFactor + message_fields::Hash(self().*field); });
+    ForEachField(
+        [&](std::string_view, auto field) { hash = hash * kHashFactor + message_fields::Hash(self().*field); });
     return hash;
   }
 

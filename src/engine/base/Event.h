@@ -18,7 +18,7 @@ class Event {
  public:
   /// The same method may be subscribed twice and is then called twice.
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Subscribe(Owner& owner, Method method) const {
     Add({&owner, KeyOf(method), [&owner, method](Args... args) { (owner.*method)(args...); }});
   }
@@ -29,7 +29,7 @@ class Event {
 
   /// Removes the first subscription of this method on this owner, if there is one.
   template <class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Unsubscribe(const Tracked& owner, Method method) const {
     Slots slots = LiveSlots();
     const auto found = std::ranges::find_if(

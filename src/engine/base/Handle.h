@@ -38,18 +38,16 @@ class Handle {
   Handle(std::nullptr_t) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Handle(U* target) : _target(target) {
+  requires std::convertible_to<U*, T*> Handle(U* target) : _target(target) {
     if (target) _life = dynamic_cast<const Tracked&>(*target)._life;
   }
 
   template <class U>
-    requires(std::is_polymorphic_v<U> && std::convertible_to<U*, T*>)
-  Handle(U& target) : Handle(&target) {}
+  requires(std::is_polymorphic_v<U>&& std::convertible_to<U*, T*>) Handle(U& target) : Handle(&target) {}
 
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Handle(const Handle<U>& other) : _target(other.get()), _life(other._life) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+      : _target(other.get()), _life(other._life) {}
 
   T* get() const { return _life.expired() ? nullptr : _target; }
   explicit operator bool() const { return !_life.expired(); }

@@ -13,7 +13,8 @@ class Image final : public Drawable {
  public:
   enum class Fill { Horizontal, Radial };
 
-  explicit Image(SpriteRef initialSprite = nullptr, Color tint = kWhite) : sprite(std::move(initialSprite)), color(tint) {}
+  explicit Image(SpriteRef initialSprite = nullptr, Color tint = kWhite)
+      : sprite(std::move(initialSprite)), color(tint) {}
 
   SpriteRef sprite;
   Color color;

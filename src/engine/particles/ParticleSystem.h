@@ -17,14 +17,14 @@ class ParticleSystem final : public Drawable {
   struct Settings {
     SpriteRef sprite = nullptr;
     Color startColor = kWhite;
-    int burst = 0;        ///< emitted at once by `Play`
-    float rate = 0;       ///< emitted per second after that, until the system is stopped or disabled
-    Vec2 lifetime{1};     ///< seconds
-    Vec2 speed{100};      ///< units per second
-    Vec2 size{40};        ///< units
+    int burst = 0;         ///< emitted at once by `Play`
+    float rate = 0;        ///< emitted per second after that, until the system is stopped or disabled
+    Vec2 lifetime{1};      ///< seconds
+    Vec2 speed{100};       ///< units per second
+    Vec2 size{40};         ///< units
     Vec2 heading{0, 360};  ///< degrees from the object's right axis
-    Vec2 spin{0};         ///< degrees per second
-    float growth = 1;     ///< the size at the end over the size at the start
+    Vec2 spin{0};          ///< degrees per second
+    float growth = 1;      ///< the size at the end over the size at the start
     Vec2 gravity{0};
     bool playsOnEnable = false;
   };

@@ -14,8 +14,8 @@ struct Palette {
   std::optional<Color> Find(std::string_view name) const;
 };
 BOOST_DESCRIBE_STRUCT(Palette, (),
-                      (ink, cream, sand, white, sun, orange, red, green, teal, blue, navy, purple, steel, asphalt, grass,
-                       cardboard))
+                      (ink, cream, sand, white, sun, orange, red, green, teal, blue, navy, purple, steel, asphalt,
+                       grass, cardboard))
 
 inline std::optional<Color> Palette::Find(std::string_view name) const {
   std::optional<Color> found;
