@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace com::Vantrel {
+
+class ITruck;
+class LevelMovesCounter;
+
+/// Shows the truck that fits the board, and starts its engine when it arrives and when it is full.
+class TruckSetup final : public Component {
+ public:
+  struct References {
+    Handle<SceneObject> truck_3X3;
+    Handle<SceneObject> truck_5X5;
+    Handle<SceneObject> truck_6X7;
+    Handle<SceneObject> truck_8X9;
+    Handle<LevelMovesCounter> levelMovesCounter;
+  };
+
+  References& references() { return _references; }
+
+  /// `gridSize` is the board's width.
+  void SetTruckForTheLevel(int gridSize);
+
+  /// These do nothing until a truck has been chosen.
+  void PlayArrivalEffects();
+  void PlayDepartureEffects();
+  void OnTruckReached();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void HideAllTrucks();
+  Handle<SceneObject> TruckFor(int gridSize) const;
+
+  References _references;
+  Handle<ITruck> _activeTruck;
+};
+
+}  // namespace com::Vantrel
