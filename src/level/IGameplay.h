@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Engine.h"
+#include "level/GameEndData.h"
+#include "level/ReviveData.h"
+
+namespace com::Vantrel {
+
+class IFeatureUnlockData;
+struct ISetupData;
+
+BOOST_DEFINE_ENUM_CLASS(EGameplayType, Default, Tutorial, Gameplay)
+
+/// A way of playing, as the game manager and the analytics see it.
+class IGameplay {
+ public:
+  struct Events {
+    Event<const GameEndData&> OnEnded;
+    Event<> OnDisposed;
+    Event<const ReviveDataRef&> OnRevived;
+  };
+
+  virtual EGameplayType gameplayType() const = 0;
+  virtual const Events& events() const = 0;
+
+  virtual void StartGame(const ISetupData& data) = 0;
+  virtual void ReviveGame(const ReviveDataRef& data) = 0;
+  virtual void DisposeGame() = 0;
+
+  /// Null when there is none.
+  virtual std::shared_ptr<const IFeatureUnlockData> TryGetNextFeatureUnlock() const = 0;
+  virtual std::shared_ptr<const IFeatureUnlockData> TryGetPreviousFeatureUnlock() const = 0;
+
+ protected:
+  ~IGameplay() = default;
+};
+
+}  // namespace com::Vantrel
