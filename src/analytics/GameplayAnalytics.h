@@ -49,8 +49,8 @@ class GameplayAnalytics final : public engine::Tracked,
 
   void OnLevelInPlay();
   void OnLevelRestartFromPausePopup();
-  void OnBulkBuyPowerup(const IdentityRef& identity);
-  void OnPowerupActivated(const IdentityRef& identity);
+  void OnBulkBuyPowerup(const std::shared_ptr<const Identity>& identity);
+  void OnPowerupActivated(const std::shared_ptr<const Identity>& identity);
 
   const State& state() const { return _state; }
   int level() const { return _state.gameplaySetupData.levelIndex + 1; }

@@ -9,7 +9,8 @@ class LevelInPlayEvent final : public EventBase {
  public:
   struct EventData {
     enum class Step { Start, BlockPicked, LinesCleared, LineClearedCombo, SpecialUsed, Revived, Completed };
-    BOOST_DESCRIBE_NESTED_ENUM(Step, Start, BlockPicked, LinesCleared, LineClearedCombo, SpecialUsed, Revived, Completed)
+    BOOST_DESCRIBE_NESTED_ENUM(Step, Start, BlockPicked, LinesCleared, LineClearedCombo, SpecialUsed, Revived,
+                               Completed)
 
     Step step = Step::Start;
     /// Tells apart the steps of one kind.
