@@ -19,11 +19,18 @@ class GridLayout final : public Component, private Layout {
   void FitToGrid(Handle<Transform> fitted);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnInvalidated() override;
   void Arrange() override;
+
+  void Invalidate();
+  Vec2 GridSize() const;
 
   Vec2 _cellSize{100};
   Vec2 _spacing{0};
   int _columns = 1;
+  Handle<Transform> _fitted;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class RowLayout final : public Component, private Layout {
   explicit RowLayout(float spacing) : _spacing(spacing) {}
 
  private:
+  void OnEnable() override { transform().SetLayout(this); }
+  void OnDisable() override { transform().SetLayout(nullptr); }
   void Arrange() override;
 
   float _spacing;

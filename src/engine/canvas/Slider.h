@@ -14,6 +14,8 @@ class Slider final : public Component {
   void SetValue(float value);
 
  private:
+  void OnCreate() override { SetValue(_value); }
+
   Handle<Transform> _fill;
   float _value = 0;
 };

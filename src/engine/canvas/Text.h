@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/canvas/TextLayout.h"
 #include "engine/scene/Drawable.h"
 
 namespace engine {
@@ -33,8 +34,11 @@ class Text final : public Drawable {
   void Draw(DrawContext& context) const override;
 
  private:
+  const TextLayout& CurrentLayout() const;
+
   std::string _text;
   Style _style;
+  mutable std::optional<TextLayout> _layout;
 };
 
 }  // namespace engine

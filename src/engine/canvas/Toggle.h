@@ -21,6 +21,9 @@ class Toggle final : public Control {
   void OnClick(const Pointer& pointer) override;
 
  private:
+  void OnCreate() override { ShowValue(); }
+  void ShowValue();
+
   Handle<SceneObject> _onLook;
   Handle<SceneObject> _offLook;
   Event<bool> _onValueChanged;

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/Fwd.h"
+#include "engine/draw/Quad.h"
 
 namespace engine {
 
-/// One frame's picture, flat and in drawing order.
-class DrawList {
+/// One frame's picture, flat and in drawing order. A list that is built again and again keeps its memory.
+class DrawList final {
  public:
   /// Replaces the contents with what the scene and then the overlay show.
-  void Build(const SceneObject&, const SceneObject&) {}
+  void Build(const SceneObject& scene, const SceneObject& overlay);
 
-  bool operator==(const DrawList&) const = default;
+  std::span<const Quad> quads() const { return _quads; }
+
+  bool operator==(const DrawList& other) const { return _quads == other._quads; }
+
+ private:
+  void Append(const SceneObject& root);
+
+  std::vector<Quad> _quads;
+  std::vector<Quad> _unsorted;
 };
 
 }  // namespace engine

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Fwd.h"
 #include "engine/base/Math.h"
 
 namespace engine {
 
+class Gesture;
+class TypingListener;
+
 /// Queues the platform's input and hands it to the scene's listeners in the frame's input step.
-class InputRouter {
+class InputRouter final {
  public:
+  InputRouter();
+  ~InputRouter();
+
   void Press(int pointerId, Vec2 position);
   /// Also for a pointer that is not held.
   void Move(int pointerId, Vec2 position);
@@ -27,6 +36,32 @@ class InputRouter {
 
   /// The object that a press at this point would land on, or null.
   SceneObject* HitTest(Vec2 position) const;
+
+  /// Of the pointer that has been held longest, or else of the last one that was heard of.
+  Vec2 primaryPosition() const { return _primaryPosition; }
+
+ private:
+  struct Input {
+    enum class Kind { Press, Move, Release, ReleaseAll, Type, Backspace };
+
+    Kind kind;
+    int pointerId = 0;
+    Vec2 position{0};
+    std::string text = {};
+  };
+
+  void Apply(const Input& input);
+  void BeginGesture(int pointerId, Vec2 position);
+  void EndGesture(int pointerId, Vec2 position);
+  void Track(int pointerId, Vec2 position);
+  void CancelGestures(const std::function<bool(const Gesture&)>& isCancelled);
+  void SendTyping(const std::function<void(TypingListener&)>& send) const;
+
+  std::vector<Input> _queue;
+  std::vector<Input> _delivering;
+  std::vector<std::unique_ptr<Gesture>> _gestures;  // oldest first
+  Handle<Component> _typingTarget;
+  Vec2 _primaryPosition{0};
 };
 
 }  // namespace engine

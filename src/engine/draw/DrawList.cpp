@@ -1,0 +1,55 @@
+#include "engine/draw/DrawList.h"
+
+#include <optional>
+
+#include "engine/draw/DrawContext.h"
+#include "engine/scene/Drawable.h"
+#include "engine/scene/Failures.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+using DrawCall = void (Drawable::*)(DrawContext&) const;
+
+void CallDrawables(const SceneObject& object, DrawCall call, DrawContext& context) {
+  for (const Drawable* drawable : object.drawables()) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { (drawable->*call)(context); });
+  }
+}
+
+void DrawTree(const SceneObject& object, DrawContext context) {
+  CallDrawables(object, &Drawable::Prepare, context);
+  if (context.IsInvisible()) return;
+  CallDrawables(object, &Drawable::Draw, context);
+  for (const auto& child : object.children()) {
+    if (child->IsActive()) DrawTree(*child, context);
+  }
+}
+
+/// Copies the quads of one order and gives the next higher order that occurs.
+std::optional<int> CopyOrder(int order, const std::vector<Quad>& from, std::vector<Quad>& to) {
+  std::optional<int> next;
+  for (const Quad& quad : from) {
+    if (quad.sortingOrder == order) to.push_back(quad);
+    if (quad.sortingOrder > order) next = std::min(next.value_or(quad.sortingOrder), quad.sortingOrder);
+  }
+  return next;
+}
+
+}  // namespace
+
+void DrawList::Build(const SceneObject& scene, const SceneObject& overlay) {
+  _quads.clear();
+  Append(scene);
+  Append(overlay);
+}
+
+// There are only a few orders, and unlike a stable sort, one pass for each needs no memory.
+void DrawList::Append(const SceneObject& root) {
+  _unsorted.clear();
+  DrawTree(root, DrawContext(_unsorted));
+  for (std::optional order = 0; order;) order = CopyOrder(*order, _unsorted, _quads);
+}
+
+}  // namespace engine
