@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "core/bus/GameMessage.h"
+#include "puzzle/model/Identity.h"
 
 namespace com::Vantrel {
-
-struct Identity;
 
 /// The player has paid, or watched a video, to play on.
 struct ReviveFromRetryPopup final : Message<ReviveFromRetryPopup> {

@@ -67,11 +67,11 @@ struct fmt::formatter<glm::vec<Length, T>> {
   constexpr auto parse(format_parse_context& context) { return context.begin(); }
 
   auto format(const glm::vec<Length, T>& vector, format_context& context) const {
-    const auto components = fmt::join(&vector.x, &vector.x + Length, ", ");
+    auto components = fmt::join(&vector.x, &vector.x + Length, ", ");
     if constexpr (std::is_integral_v<T>) {
-      return fmt::format_to(context.out(), "({})", components);
+      return fmt::format_to(context.out(), "({})", std::move(components));
     } else {
-      return fmt::format_to(context.out(), "({:.2f})", components);
+      return fmt::format_to(context.out(), "({:.2f})", std::move(components));
     }
   }
 };
