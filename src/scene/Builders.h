@@ -26,5 +26,7 @@ void BuildSharedServices(SceneBuilder& scene);
 // popups/
 
 // effects/
+void BuildBoardEffects(SceneBuilder& scene);
+void BuildExplodingStack(SceneBuilder& scene);
 
 }  // namespace com::Vantrel

@@ -26,6 +26,8 @@ void BuildScene(SceneBuilder& scene) {
   // popups
 
   // effects
+  BuildBoardEffects(scene);
+  BuildExplodingStack(scene);
 
   scene.Finish();
 }
