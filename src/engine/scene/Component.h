@@ -62,6 +62,7 @@ class Component : public Tracked {
   void Create();
   void SyncRunning();
   void Dismantle();
+  void ExpireHandles() { Expire(); }
 
   SceneObject* _object = nullptr;
   std::uint64_t _creationIndex = 0;

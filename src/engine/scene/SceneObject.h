@@ -120,7 +120,9 @@ class SceneObject final : public Tracked {
   std::unique_ptr<SceneObject> Detach();
   void SyncActive();
   void SpreadActive(std::vector<Component*>& affected);
+  void InvalidateParentLayout();
   void Dismantle();
+  void ExpireHandles();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   std::string _name;

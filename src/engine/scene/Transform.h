@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Places the children of one object. It is asked again whenever a child is read after something has changed.
+/// Places the children of one object. After a change it is asked again before any transform is read.
 class Layout {
  public:
   virtual ~Layout() = default;
@@ -76,18 +76,22 @@ class Transform final : public Tracked {
   std::array<Vec2, 4> WorldCorners() const;
   bool Contains(Vec2 worldPoint) const;
 
-  /// The layout of the children, or null. Adding, moving, showing and hiding a child invalidate it by themselves.
+  /// The layout of the children, or null. Adding, reordering, resizing, showing or hiding a child invalidates it.
   void SetLayout(Layout* layout);
   void InvalidateLayout();
 
  private:
   friend class SceneObject;
 
-  const Transform& Arranged() const;
-  const Transform& Current() const {
-    if (_isStale) Recompute();
+  const Transform& Arranged() const {
+    if (_hasInvalidLayouts) SettleLayouts();
     return *this;
   }
+  const Transform& Current() const {
+    if (Arranged()._isStale) Recompute();
+    return *this;
+  }
+  static void SettleLayouts();
   void Recompute() const;
   Vec2 AnchorPoint() const;
   Rect ParentRect() const;
@@ -95,6 +99,8 @@ class Transform final : public Tracked {
 
   template <class T>
   Transform& Assign(T& field, const T& value);
+
+  static inline bool _hasInvalidLayouts = false;
 
   SceneObject& _object;
   Vec2 _anchorMin{0.5f};

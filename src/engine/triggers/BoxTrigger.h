@@ -19,6 +19,7 @@ class BoxTrigger final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void SampleBounds();
 

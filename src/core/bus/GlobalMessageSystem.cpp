@@ -1,0 +1,50 @@
+#include "core/bus/GlobalMessageSystem.h"
+
+#include <algorithm>
+
+#include "core/CustomDebug.h"
+
+namespace com::Vantrel {
+
+void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeName, const GameMessage& message) {
+  CustomDebug::Log(fmt::format("<color=green>Publishing message: {0} - {1}</color>", typeName, message.ToString()));
+  try {
+    message.OnPublished();
+  } catch (const std::exception& failure) {
+    ReportFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, failure.what()));
+  }
+
+  const auto found = _subscribers.find(type);
+  if (found == _subscribers.end()) return;
+  // A copy, because a handler may subscribe or unsubscribe.
+  for (const Subscriber& subscriber : std::vector(found->second)) {
+    try {
+      if (subscriber.owner) subscriber.callback(message);
+    } catch (const std::exception& failure) {
+      ReportFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, failure.what()));
+    }
+  }
+}
+
+void GlobalMessageSystem::Subscribe(std::type_index type, const engine::Tracked& owner, Callback callback) {
+  std::vector<Subscriber>& subscribers = _subscribers[type];
+  std::erase_if(subscribers, [](const Subscriber& subscriber) { return !subscriber.owner; });
+  subscribers.push_back({owner, std::move(callback)});
+}
+
+void GlobalMessageSystem::Unsubscribe(std::type_index type, const engine::Tracked& owner) {
+  const auto entry = _subscribers.find(type);
+  if (entry == _subscribers.end()) return;
+  std::vector<Subscriber>& subscribers = entry->second;
+  const auto found = std::ranges::find(subscribers, &owner, [](const Subscriber& each) { return each.owner.get(); });
+  if (found != subscribers.end()) subscribers.erase(found);
+  if (subscribers.empty()) _subscribers.erase(entry);
+}
+
+void GlobalMessageSystem::ReportFailure(std::string report) {
+  CustomDebug::LogError(report);
+  _lastFailure = std::move(report);
+  ++_failureCount;
+}
+
+}  // namespace com::Vantrel

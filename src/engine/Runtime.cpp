@@ -1,0 +1,77 @@
+#include "engine/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/draw/DrawList.h"
+#include "engine/input/InputRouter.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/triggers/TriggerWorld.h"
+#include "engine/tween/TweenPlayer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(Host host)
+    : _host(std::move(host)),
+      _random(_host.seed),
+      _tweens(std::make_unique<TweenPlayer>()),
+      _triggers(std::make_unique<TriggerWorld>()),
+      _input(std::make_unique<InputRouter>()),
+      _scene(std::make_unique<Scene>()) {
+  if (current) throw std::logic_error("Another game is still running");
+  current = this;
+}
+
+Runtime::~Runtime() {
+  _scene->Dismantle();
+  _scene.reset();
+  current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!current) throw std::logic_error("No game is running");
+  return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+void Runtime::Step(float seconds) {
+  _realDelta = std::clamp(seconds, 0.0f, kLongestFrame);
+  _delta = IsPaused() ? 0 : _realDelta;
+  _now += _delta;
+
+  // A press or an update can pause the application, so each step asks anew.
+  _scene->BeginFrame();
+  if (!IsPaused()) _triggers->Step();
+  _input->Deliver();
+  _scene->Update();
+  if (!IsPaused()) _scene->schedule().Step(_now);
+  if (!IsPaused()) _tweens->Step(_delta);
+  _scene->Simulate();
+  _scene->EndFrame(_now);
+}
+
+void Runtime::Draw(DrawList& list) const { list.Build(_scene->root(), _scene->overlay()); }
+
+void Runtime::Quit() {
+  if (std::exchange(_hasQuit, true)) return;
+  _scene->AnnounceQuit();
+  _host.store.Flush();
+}
+
+void Runtime::SetPaused(PauseReason reason, bool paused) {
+  const bool wasPaused = IsPaused();
+  const unsigned bit = 1u << static_cast<unsigned>(reason);
+  _pauseReasons = paused ? _pauseReasons | bit : _pauseReasons & ~bit;
+  if (IsPaused() != wasPaused) _scene->AnnouncePause(IsPaused());
+  if (paused) _host.store.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/scene/Failures.h"
+
+#include "engine/Runtime.h"
+#include "engine/base/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+namespace {
+
+std::string PlaceOf(const Tracked* owner) {
+  if (!owner) return "a destroyed object";
+  const std::string type = TypeName(typeid(*owner));
+  if (auto* component = dynamic_cast<const Component*>(owner)) return type + " on " + component->object().Path();
+  if (auto* transform = dynamic_cast<const Transform*>(owner)) return transform->object().Path();
+  return type;
+}
+
+}  // namespace
+
+void ReportFailure(const Tracked* owner, std::string_view what) {
+  LogError("Failure in {}: {}", PlaceOf(owner), what);
+  Runtime::Current().CountFailure();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
+
+namespace engine {
+
+/// Owns every object and makes the components' calls of each frame. Game code reaches it through its objects.
+class Scene final {
+ public:
+  Scene();
+
+  SceneObject& root() { return *_root; }
+  SceneObject& overlay() { return *_overlay; }
+  Schedule& schedule() { return _schedule; }
+
+  /// Makes the start calls that are due.
+  void BeginFrame();
+  void Update() { Run(Component::Phase::Update, &Component::OnUpdate); }
+  void Simulate() { Run(Component::Phase::Simulate, &Component::OnSimulate); }
+  /// Makes the late updates, then destroys what is due.
+  void EndFrame(double now);
+
+  void AnnouncePause(bool paused);
+  void AnnounceQuit();
+  /// Disables and destroys every component.
+  void Dismantle();
+
+ private:
+  friend class Component;
+  friend class SceneObject;
+
+  struct Doomed {
+    Handle<SceneObject> object;
+    double due;
+  };
+
+  static std::unique_ptr<SceneObject> MakeRoot(std::string name);
+
+  void StartNewComponents();
+  void Enlist(Component& component);
+  void Run(Component::Phase phase, void (Component::*call)());
+  bool IsHeldByPause(const Component& component) const;
+  void DestroyDue(double now);
+  std::vector<Component*> CreatedComponents() const;
+
+  std::unique_ptr<SceneObject> _root;
+  std::unique_ptr<SceneObject> _overlay;
+  Schedule _schedule;
+  std::vector<Handle<Component>> _awaitingStart;
+  std::vector<Handle<Component>> _updating;  // in update order
+  std::vector<Doomed> _doomed;
+  std::uint64_t _createdCount = 0;
+};
+
+}  // namespace engine

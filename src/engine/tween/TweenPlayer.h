@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Timeline;
+
+/// Owns the tweens and advances them once per frame, in the order they were made.
+class TweenPlayer {
+ public:
+  void Add(std::shared_ptr<Timeline> timeline) { _timelines.push_back(std::move(timeline)); }
+
+  /// A killed tween stays in here until the next step is over, so killing is safe at any moment.
+  std::span<const std::shared_ptr<Timeline>> timelines() const { return _timelines; }
+
+  void Step(float seconds);
+
+ private:
+  std::vector<std::shared_ptr<Timeline>> _timelines;
+};
+
+}  // namespace engine
