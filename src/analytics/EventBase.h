@@ -2,7 +2,6 @@
 
 #include "analytics/IAnalyticsEvent.h"
 #include "analytics/IEventData.h"
-#include "engine/base/Describe.h"
 
 namespace com::Vantrel {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/base/Describe.h"
 #include "engine/system/Calendar.h"
 
 namespace com::Vantrel {
@@ -19,10 +19,10 @@ class ParamDictionary;
 struct EnumValue {
   template <class Enum>
   static EnumValue Of(Enum value) {
-    return {typeid(Enum), static_cast<int>(value)};
+    return {engine::TypeName<Enum>(), static_cast<int>(value)};
   }
 
-  std::type_index type;
+  std::string_view typeName;
   int number;
 
   bool operator==(const EnumValue&) const = default;
