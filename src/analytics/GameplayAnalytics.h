@@ -6,6 +6,7 @@
 #include "level/GameplaySetupData.h"
 #include "level/IGameplay.h"
 #include "level/IGameplayComponent.h"
+#include "puzzle/model/Identity.h"
 
 namespace com::Vantrel {
 
@@ -49,8 +50,8 @@ class GameplayAnalytics final : public engine::Tracked,
 
   void OnLevelInPlay();
   void OnLevelRestartFromPausePopup();
-  void OnBulkBuyPowerup(const std::shared_ptr<const Identity>& identity);
-  void OnPowerupActivated(const std::shared_ptr<const Identity>& identity);
+  void OnBulkBuyPowerup(const IdentityRef& identity);
+  void OnPowerupActivated(const IdentityRef& identity);
 
   const State& state() const { return _state; }
   int level() const { return _state.gameplaySetupData.levelIndex + 1; }

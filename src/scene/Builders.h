@@ -10,6 +10,7 @@ class SceneBuilder;
 void BuildSharedServices(SceneBuilder& scene);
 
 // analytics
+void BuildAnalytics(SceneBuilder& scene);
 
 // ads
 

@@ -10,6 +10,7 @@ void BuildScene(SceneBuilder& scene) {
   BuildSharedServices(scene);
 
   // analytics
+  BuildAnalytics(scene);
 
   // ads
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "analytics/EventBase.h"
+#include "puzzle/model/BlockEnums.h"
 
 namespace com::Vantrel {
-
-enum class BoxType;
 
 /// A new box came into play.
 class BoxUnlockedEvent final : public EventBase {
@@ -12,7 +11,7 @@ class BoxUnlockedEvent final : public EventBase {
   struct EventData {
     std::string boxId;
     std::string boxName;
-    BoxType boxType{};
+    BoxType boxType = BoxType::None;
     int unlockedLevel = 0;
     int rewardCount = 0;
     std::string rewardType;

@@ -14,8 +14,10 @@ void Catalogue::Add(EventClass event) {
   _events.insert(place, std::move(event));
 }
 
-void Catalogue::Add(const TypeInfo& record) {
-  _records.insert(std::ranges::upper_bound(_records, record.fullName, {}, &TypeInfo::fullName), &record);
+void Catalogue::Add(RecordType record) {
+  const auto fullName = [](const RecordType& known) { return known.type().fullName; };
+  const auto place = std::ranges::upper_bound(_records, fullName(record), {}, fullName);
+  _records.insert(place, std::move(record));
 }
 
 }  // namespace com::Vantrel::reflection

@@ -20,6 +20,11 @@ struct EventClass {
   std::vector<Constructor> constructors;
 };
 
+struct RecordType {
+  TypeRef type = nullptr;
+  std::string declaringName;  ///< of the class that it is nested in, if any
+};
+
 /// Event classes and event records, each kept in order of name so that the order of linking does not show.
 class Catalogue final {
  public:
@@ -28,14 +33,14 @@ class Catalogue final {
   static Catalogue& OfGame();
 
   void Add(EventClass event);
-  void Add(const TypeInfo& record);
+  void Add(RecordType record);
 
   const std::vector<EventClass>& events() const { return _events; }
-  const std::vector<const TypeInfo*>& records() const { return _records; }
+  const std::vector<RecordType>& records() const { return _records; }
 
  private:
   std::vector<EventClass> _events;
-  std::vector<const TypeInfo*> _records;
+  std::vector<RecordType> _records;
 };
 
 }  // namespace com::Vantrel::reflection

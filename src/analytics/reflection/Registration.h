@@ -36,7 +36,7 @@ class Takes final {
 template <EventRecord Record>
 requires engine::DescribedRecord<Record>
 struct RegisteredRecord final {
-  RegisteredRecord() { Catalogue::OfGame().Add(TypeOf<Record>()); }
+  explicit RegisteredRecord(std::string declaringName = {}) { Catalogue::OfGame().Add(RecordType{TypeOf<Record>, std::move(declaringName)}); }
 };
 
 /// Registers the event's record with it.
@@ -47,7 +47,7 @@ struct RegisteredEvent final {
     Catalogue::OfGame().Add(EventClass{engine::TypeName<Event>(), {constructors.template Of<Event>()...}});
   }
 
-  RegisteredRecord<typename Event::EventData> record;
+  RegisteredRecord<typename Event::EventData> record{engine::TypeName<Event>()};
 };
 
 }  // namespace com::Vantrel::reflection

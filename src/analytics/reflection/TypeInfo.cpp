@@ -13,8 +13,6 @@
 namespace com::Vantrel::reflection {
 namespace {
 
-constexpr std::string_view kScope = "::";
-
 std::string SimpleName(const std::type_info& type, TypeKind kind) {
   static const std::map<std::type_index, std::string> kShortNames = {
       {typeid(std::string), "string"},
@@ -46,17 +44,6 @@ std::string TypeInfo::FriendlyName() const {
   std::vector<std::string> names;
   for (const TypeRef argument : arguments) names.push_back(argument().FriendlyName());
   return kind == TypeKind::Reference ? names.front() : fmt::format("{}<{}>", name, fmt::join(names, ", "));
-}
-
-std::string TypeInfo::DeclaringName() const {
-  const std::size_t end = fullName.rfind(kScope);
-  if (end == std::string::npos) return {};
-  const std::string scope = fullName.substr(0, end);
-  const std::size_t start = scope.rfind(kScope);
-  const std::string outer = start == std::string::npos ? scope : scope.substr(start + kScope.size());
-  // The compiler's name does not tell a class from a namespace, but only the game's own namespace has a capital.
-  const bool isClass = outer.front() >= 'A' && outer.front() <= 'Z' && scope != "com::Vantrel";
-  return isClass ? outer : std::string();
 }
 
 TypeInfo NamedType(const std::type_info& type, TypeKind kind) {

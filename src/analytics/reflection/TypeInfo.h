@@ -56,8 +56,6 @@ struct TypeInfo {
 
   /// With its arguments: "List<int>". A reference goes by what it refers to.
   std::string FriendlyName() const;
-  /// The name of the class that this type is nested in; empty when it stands in a namespace.
-  std::string DeclaringName() const;
 };
 
 /// Takes its names from the compiler's, except for the everyday types, which have short ones: "string", "DateTime".

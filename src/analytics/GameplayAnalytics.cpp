@@ -1,0 +1,144 @@
+#include "analytics/GameplayAnalytics.h"
+
+#include "analytics/AmplitudeManager.h"
+#include "analytics/AnalyticsConstants.h"
+#include "analytics/events/LevelInPlayEvent.h"
+#include "analytics/events/LevelStartEvent.h"
+#include "analytics/events/MatchRetryEvent.h"
+#include "analytics/events/MatchReviveEvent.h"
+#include "analytics/events/PowerUpUsedEvent.h"
+#include "analytics/events/ResourceEvent.h"
+#include "engine/store/KeyValueStore.h"
+#include "level/resources/ResourceManager.h"
+#include "powerups/PowerupController.h"
+#include "puzzle/BlockGridController.h"
+
+namespace com::Vantrel {
+namespace {
+
+using Reason = LevelOutOfPlayEvent::Reason;
+using How = MatchRetryEvent::How;
+using Why = MatchRetryEvent::Why;
+
+MatchRetryEvent::EventData RetryAfter(Reason reason) {
+  switch (reason) {
+    case Reason::invalid: return {How::result_screen, Why::invalid};
+    case Reason::board_full: return {How::result_screen, Why::board_full};
+    case Reason::timer_up: return {How::result_screen, Why::timer_up};
+    case Reason::tower_destroyed: break;
+  }
+  return {How::invalid, Why::invalid};
+}
+
+/// A win has no reason of its own and leaves the one that is there.
+std::optional<Reason> OutOfPlayReason(EGameEndReason reason) {
+  switch (reason) {
+    case EGameEndReason::BoardFull: return Reason::board_full;
+    case EGameEndReason::MovesOver: return Reason::timer_up;
+    case EGameEndReason::Invalid: return Reason::invalid;
+    case EGameEndReason::PlacedAllBoxes: break;
+  }
+  return std::nullopt;
+}
+
+template <class AnalyticsEvent>
+AnalyticsEventRef Make(typename AnalyticsEvent::EventData data = {}) {
+  return std::make_shared<const AnalyticsEvent>(std::move(data));
+}
+
+}  // namespace
+
+GameplayAnalytics::GameplayAnalytics(IAnalyticsProvider& analyticsProvider, IGameplay& gameplay)
+    : _analyticsProvider(analyticsProvider), _gameplay(gameplay) {
+  gameplay.events().OnEnded.Subscribe(*this, &GameplayAnalytics::OnGameEnded);
+  gameplay.events().OnRevived.Subscribe(*this, &GameplayAnalytics::OnGameRevived);
+  gameplay.events().OnDisposed.Subscribe(*this, &GameplayAnalytics::Dispose);
+}
+
+void GameplayAnalytics::SetDependency(BlockGridController& blockGridController) {
+  _state.blockGridController = blockGridController;
+}
+
+void GameplayAnalytics::SetDependency(const GameplaySetupData& gameplaySetupData) {
+  _state.gameplaySetupData = gameplaySetupData;
+}
+
+void GameplayAnalytics::SetDependency(PowerupController& powerupController) {
+  _state.powerupController = powerupController;
+}
+
+void GameplayAnalytics::Setup() {
+  const bool isRetry = level() == _state.levelOutOfPlayEvent->GetOutOfPlayLevelIndex();
+  const Reason reason = _state.levelOutOfPlayEvent->GetReason();
+  eventParams().OnSetup({.isRetry = isRetry, .retryReason = reason});
+  if (isRetry) LogEvent(Make<MatchRetryEvent>(RetryAfter(reason)));
+  LogEvent(Make<LevelStartEvent>());
+  _state.levelOutOfPlayEvent = std::make_shared<LevelOutOfPlayEvent>();
+}
+
+void GameplayAnalytics::Dispose() {
+  if (_state.powerupController) {
+    _state.powerupController->events().OnPowerupUsed.Unsubscribe(*this, &GameplayAnalytics::OnPowerupActivated);
+    _state.powerupController->events().OnBulkBuyPowerup.Unsubscribe(*this, &GameplayAnalytics::OnBulkBuyPowerup);
+  }
+  if (_gameplay) _gameplay->events().OnDisposed.Unsubscribe(*this, &GameplayAnalytics::Dispose);
+}
+
+void GameplayAnalytics::LogEvent(const AnalyticsEventRef& gameplayEvent) {
+  const auto params = gameplayEvent->EventParams();
+  eventParams().RefreshParams();
+  if (params) params->SetAll(eventParams());
+  _analyticsProvider->LogEvent(gameplayEvent, true);
+}
+
+void GameplayAnalytics::OnLevelInPlay() { LogEvent(Make<LevelInPlayEvent>({.step = LevelInPlayEvent::Step::Start})); }
+
+void GameplayAnalytics::OnLevelRestartFromPausePopup() {
+  LogEvent(Make<MatchRetryEvent>({How::pause_popup, Why::manually}));
+}
+
+void GameplayAnalytics::OnBulkBuyPowerup(const IdentityRef& identity) {
+  const PowerupProfileRef profile = _state.powerupController->GetPowerupCurrentData(identity).profile;
+  LogEvent(Make<ResourceEvent>({
+      .resource_id = engine::EnumName(profile->purchaseResourceType),
+      .amount = profile->bulkPrice(),
+      .reason = engine::EnumName(profile->resourceType),
+      .reason_amount = profile->bulkBuyCount,
+      .current_balance = ResourceManager::Instance()->GetResourceAmount(profile->purchaseResourceType),
+      .action = ResourceEvent::Action::spend,
+  }));
+}
+
+// Every power-up is reported alike, and without the gameplay block.
+void GameplayAnalytics::OnPowerupActivated(const IdentityRef&) {
+  LogAnalytics(PowerUpUsedEvent({
+      .powerup_id = "extra_moves",
+      .resource_amount = 1,
+      .mission_type = ANALYTICS_CONSTANTS::MainType,
+      .mission_name = "main_5",
+      .mission_id = 5,
+      .mission_attempt = engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_ATTEMPT, 1),
+      .source = "ad_watched",
+      .sink = "powerup_usage",
+  }));
+}
+
+void GameplayAnalytics::OnGameEnded(const GameEndData& data) {
+  if (const auto reason = OutOfPlayReason(data.reason)) _state.levelOutOfPlayEvent->SetReason(*reason);
+  _state.levelOutOfPlayEvent->SetOutOfPlayLevelIndex(level());
+  _cachedGameEndData = data;
+  LogEvent(_state.levelOutOfPlayEvent);
+}
+
+void GameplayAnalytics::OnGameRevived(const ReviveDataRef& reviveData) {
+  const std::string how = engine::EnumName(reviveData->reviveReason());
+  eventParams().AddToReviveHistory(how);
+  LogEvent(Make<MatchReviveEvent>({.how = how, .why = engine::EnumName(_cachedGameEndData.reason)}));
+}
+
+GameplayEventParams& GameplayAnalytics::eventParams() {
+  if (!_eventParams) _eventParams.emplace(*this);
+  return *_eventParams;
+}
+
+}  // namespace com::Vantrel

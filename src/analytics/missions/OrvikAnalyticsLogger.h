@@ -1,0 +1,39 @@
+#pragma once
+
+#include "analytics/OnAnalyticsEventLogged.h"
+#include "analytics/missions/GameplayEventExtensions.h"
+#include "core/CallOrder.h"
+#include "core/bus/GlobalMessageSystem.h"
+
+namespace com::Vantrel {
+
+/// Reports the game's events to the publisher as missions that start, take steps and end.
+class OrvikAnalyticsLogger final : public Component, public IMessageHandler<OnAnalyticsEventLogged> {
+ public:
+  using EventData = MissionRecord;
+  using EventType = MissionRecord::EventType;
+
+  explicit OrvikAnalyticsLogger(IMissionAnalytics& missionAnalytics) : _missionAnalytics(missionAnalytics) {}
+
+  void HandleMessage(const OnAnalyticsEventLogged& message) override;
+
+ private:
+  void OnEnable() override { Bus().RegisterHandler<OnAnalyticsEventLogged>(*this); }
+  void OnDisable() override { Bus().UnregisterHandler<OnAnalyticsEventLogged>(*this); }
+
+  /// Abandons the mission when the very last event began it or was a step of it.
+  void OnApplicationQuit() override;
+  /// Before the dispatcher, whose "app_close" would be the last event.
+  int QuitOrder() const override { return quit_order::kMissionLogger; }
+
+  void LogEventData(EventData eventData);
+  void Send(const EventData& record);
+  void SendStarted(const EventData& record);
+  void SendPowerupUsed(const EventData& record);
+
+  IMissionAnalytics& _missionAnalytics;
+  GameplayEventExtensions _conversion;
+  EventData _latestLoggedEventData;
+};
+
+}  // namespace com::Vantrel
