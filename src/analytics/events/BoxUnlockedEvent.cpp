@@ -4,10 +4,23 @@
 
 namespace com::Vantrel {
 
-BOOST_DESCRIBE_STRUCT(BoxUnlockedEvent::EventData, (), (boxId, boxName, boxType, unlockedLevel, rewardCount, rewardType, source, EventName, ParamsMapping))
-const reflection::RegisteredEvent<BoxUnlockedEvent> kBoxUnlockedEvent(reflection::Takes<BoxUnlockedEvent::EventData>("data"));
+BOOST_DESCRIBE_STRUCT(BoxUnlockedEvent::EventData, (),
+                      (boxId, boxName, boxType, unlockedLevel, rewardCount, rewardType, source, EventName,
+                       ParamsMapping))
+const reflection::RegisteredEvent<BoxUnlockedEvent> kBoxUnlockedEvent(
+    reflection::Takes<BoxUnlockedEvent::EventData>("data"));
 
-ParamDictionary BoxUnlockedEvent::EventData::ParamsMapping() const { return {{"boxId", boxId}, {"boxName", boxName}, {"boxType", engine::EnumName(boxType)}, {"unlockedLevel", unlockedLevel}, {"rewardCount", rewardCount}, {"rewardType", rewardType}, {"source", source},}; }
+ParamDictionary BoxUnlockedEvent::EventData::ParamsMapping() const {
+  return {
+      {"boxId", boxId},
+      {"boxName", boxName},
+      {"boxType", engine::EnumName(boxType)},
+      {"unlockedLevel", unlockedLevel},
+      {"rewardCount", rewardCount},
+      {"rewardType", rewardType},
+      {"source", source},
+  };
+}
 
 BoxUnlockedEvent::BoxUnlockedEvent(EventData data) : EventBase(std::move(data)) {}
 

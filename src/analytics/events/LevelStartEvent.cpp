@@ -5,7 +5,8 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(LevelStartEvent::EventData, (), (EventName, ParamsMapping))
-const reflection::RegisteredEvent<LevelStartEvent> kLevelStartEvent(reflection::Takes<LevelStartEvent::EventData>("data"));
+const reflection::RegisteredEvent<LevelStartEvent> kLevelStartEvent(
+    reflection::Takes<LevelStartEvent::EventData>("data"));
 
 LevelStartEvent::LevelStartEvent(EventData data) : EventBase(data) {}
 

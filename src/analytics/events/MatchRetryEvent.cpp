@@ -5,9 +5,12 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(MatchRetryEvent::EventData, (), (how, why, EventName, ParamsMapping))
-const reflection::RegisteredEvent<MatchRetryEvent> kMatchRetryEvent(reflection::Takes<MatchRetryEvent::EventData>("data"));
+const reflection::RegisteredEvent<MatchRetryEvent> kMatchRetryEvent(
+    reflection::Takes<MatchRetryEvent::EventData>("data"));
 
-ParamDictionary MatchRetryEvent::EventData::ParamsMapping() const { return {{"how", engine::EnumName(how)}, {"why", engine::EnumName(why)}}; }
+ParamDictionary MatchRetryEvent::EventData::ParamsMapping() const {
+  return {{"how", engine::EnumName(how)}, {"why", engine::EnumName(why)}};
+}
 
 MatchRetryEvent::MatchRetryEvent(EventData data) : EventBase(data) {}
 

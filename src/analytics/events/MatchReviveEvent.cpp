@@ -5,7 +5,8 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(MatchReviveEvent::EventData, (), (how, why, EventName, ParamsMapping))
-const reflection::RegisteredEvent<MatchReviveEvent> kMatchReviveEvent(reflection::Takes<MatchReviveEvent::EventData>("eventData"));
+const reflection::RegisteredEvent<MatchReviveEvent> kMatchReviveEvent(
+    reflection::Takes<MatchReviveEvent::EventData>("eventData"));
 
 ParamDictionary MatchReviveEvent::EventData::ParamsMapping() const { return {{"how", how}, {"why", why}}; }
 

@@ -8,8 +8,10 @@
 
 namespace com::Vantrel {
 
-BOOST_DESCRIBE_STRUCT(PopupEvent::EventData, (), (action, popupData, popup_id, popup_identifier, EventName, ParamsMapping))
-const reflection::RegisteredEvent<PopupEvent> kPopupEvent(reflection::Takes<PopupEvent::EventData>("eventData"), reflection::Takes<>());
+BOOST_DESCRIBE_STRUCT(PopupEvent::EventData, (),
+                      (action, popupData, popup_id, popup_identifier, EventName, ParamsMapping))
+const reflection::RegisteredEvent<PopupEvent> kPopupEvent(reflection::Takes<PopupEvent::EventData>("eventData"),
+                                                          reflection::Takes<>());
 
 namespace {
 
@@ -79,7 +81,8 @@ std::string PopupEvent::EventData::popup_id() const {
 std::string PopupEvent::EventData::popup_identifier() const { return EventName() + "_" + popup_id(); }
 
 ParamDictionary PopupEvent::EventData::ParamsMapping() const {
-  ParamDictionary params{{"popup_id", popup_id()}, {"action", engine::EnumName(action)}, {"popup_identifier", popup_identifier()}};
+  ParamDictionary params{
+      {"popup_id", popup_id()}, {"action", engine::EnumName(action)}, {"popup_identifier", popup_identifier()}};
   params.AddAll(FurtherKeys(*popupData));
   return params;
 }

@@ -4,8 +4,10 @@
 
 namespace com::Vantrel {
 
-BOOST_DESCRIBE_STRUCT(RewaredAdRequestedEvent::EventData, (), (adEventData, resource_type, resource_id, amount, base_event_data, EventName, ParamsMapping))
-const reflection::RegisteredEvent<RewaredAdRequestedEvent> kRewaredAdRequestedEvent(reflection::Takes<RewaredAdRequestedEvent::EventData>("eventData"));
+BOOST_DESCRIBE_STRUCT(RewaredAdRequestedEvent::EventData, (),
+                      (adEventData, resource_type, resource_id, amount, base_event_data, EventName, ParamsMapping))
+const reflection::RegisteredEvent<RewaredAdRequestedEvent> kRewaredAdRequestedEvent(
+    reflection::Takes<RewaredAdRequestedEvent::EventData>("eventData"));
 
 ParamDictionary RewaredAdRequestedEvent::EventData::ParamsMapping() const {
   ParamDictionary params = adEventData.ParamsMapping();

@@ -4,12 +4,23 @@
 
 namespace com::Vantrel {
 
-BOOST_DESCRIBE_STRUCT(RewaredAdWatchedEvent::EventData, (), (adEventData, resource_type, resource_id, amount, mission_type, mission_name, mission_id, mission_attempt, base_event_data, EventName, ParamsMapping))
-const reflection::RegisteredEvent<RewaredAdWatchedEvent> kRewaredAdWatchedEvent(reflection::Takes<RewaredAdWatchedEvent::EventData>("eventData"));
+BOOST_DESCRIBE_STRUCT(RewaredAdWatchedEvent::EventData, (),
+                      (adEventData, resource_type, resource_id, amount, mission_type, mission_name, mission_id,
+                       mission_attempt, base_event_data, EventName, ParamsMapping))
+const reflection::RegisteredEvent<RewaredAdWatchedEvent> kRewaredAdWatchedEvent(
+    reflection::Takes<RewaredAdWatchedEvent::EventData>("eventData"));
 
 ParamDictionary RewaredAdWatchedEvent::EventData::ParamsMapping() const {
   ParamDictionary params = adEventData.ParamsMapping();
-  params.AddAll({{"resource_type", resource_type}, {"resource_id", resource_id}, {"amount", amount}, {"mission_type", mission_type}, {"mission_name", mission_name}, {"mission_id", mission_id}, {"mission_attempt", mission_attempt},});
+  params.AddAll({
+      {"resource_type", resource_type},
+      {"resource_id", resource_id},
+      {"amount", amount},
+      {"mission_type", mission_type},
+      {"mission_name", mission_name},
+      {"mission_id", mission_id},
+      {"mission_attempt", mission_attempt},
+  });
   return params;
 }
 

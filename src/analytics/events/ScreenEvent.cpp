@@ -6,8 +6,10 @@
 
 namespace com::Vantrel {
 
-BOOST_DESCRIBE_STRUCT(ScreenEvent::EventData, (), (action, screenData, screen_id, screen_identifier, EventName, ParamsMapping))
-const reflection::RegisteredEvent<ScreenEvent> kScreenEvent(reflection::Takes<ScreenEvent::EventData>("eventData"), reflection::Takes<>());
+BOOST_DESCRIBE_STRUCT(ScreenEvent::EventData, (),
+                      (action, screenData, screen_id, screen_identifier, EventName, ParamsMapping))
+const reflection::RegisteredEvent<ScreenEvent> kScreenEvent(reflection::Takes<ScreenEvent::EventData>("eventData"),
+                                                            reflection::Takes<>());
 
 namespace {
 
@@ -48,7 +50,8 @@ std::string ScreenEvent::EventData::screen_id() const {
 std::string ScreenEvent::EventData::screen_identifier() const { return EventName() + "_" + screen_id(); }
 
 ParamDictionary ScreenEvent::EventData::ParamsMapping() const {
-  ParamDictionary params{{"screen_id", screen_id()}, {"action", engine::EnumName(action)}, {"screen_identifier", screen_identifier()}};
+  ParamDictionary params{
+      {"screen_id", screen_id()}, {"action", engine::EnumName(action)}, {"screen_identifier", screen_identifier()}};
   params.AddAll(FurtherKeys(*screenData));
   return params;
 }

@@ -36,7 +36,9 @@ class Takes final {
 template <EventRecord Record>
 requires engine::DescribedRecord<Record>
 struct RegisteredRecord final {
-  explicit RegisteredRecord(std::string declaringName = {}) { Catalogue::OfGame().Add(RecordType{TypeOf<Record>, std::move(declaringName)}); }
+  explicit RegisteredRecord(std::string declaringName = {}) {
+    Catalogue::OfGame().Add(RecordType{TypeOf<Record>, std::move(declaringName)});
+  }
 };
 
 /// Registers the event's record with it.

@@ -97,8 +97,9 @@ TypeInfo DescribeRecord() {
 template <class T>
 TypeInfo DescribeEnum() {
   TypeInfo type = NamedType(typeid(T), TypeKind::Enum);
-  engine::ForEachEnumerator<T>(
-      [&](std::string_view name, T value) { type.enumerators.push_back({name, static_cast<int>(value), value}); });
+  engine::ForEachEnumerator<T>([&](std::string_view name, T value) {
+    type.enumerators.push_back({name, static_cast<int>(value), value});
+  });
   return type;
 }
 
