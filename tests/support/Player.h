@@ -49,8 +49,13 @@ class Player {
   engine::Vec2 pointerPosition() const { return _position; }
 
  private:
+  void PutOnFreeSlot(int piece);
   void PressOn(int piece);
   void MoveAndSettle(engine::Vec2 position);
+  /// Steps until the piece last pressed has all but stopped.
+  void Settle() const;
+  /// The centre of that piece's top left cell.
+  engine::Vec2 CornerInHand() const;
 
   int _pointerId;
   int _piece = -1;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/CallOrder.h"
 #include "core/Engine.h"
 #include "engine/input/Pointer.h"
@@ -75,6 +73,7 @@ class Draggable final : public Component, public engine::PressListener, public e
   void OnDisable() override { CancelDrag(); }
   int UpdateOrder() const override { return update_order::kDrag; }
 
+  Transform& graphic() const { return *_references.graphicRectTransform; }
   bool IsDraggedBy(const engine::Pointer& pointer) const;
   /// In the space of the anchored position.
   Vec2 LocalPoint(const engine::Pointer& pointer) const;
@@ -82,9 +81,9 @@ class Draggable final : public Component, public engine::PressListener, public e
   void LetGo();
   void Drop();
   void SnapHome();
+  void LookAtRest();
 
   void FollowForcedPointer();
-  void EaseTowards(Vec2 target);
   void LiftGraphic();
 
   /// A handle, so that no drag outlives its piece.

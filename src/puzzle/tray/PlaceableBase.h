@@ -74,7 +74,9 @@ class PlaceableBase : public Component {
   void FollowOriginCell();
 
  private:
-  void SetBlockPlacementData(CellArray cells);
+  void Reshape(CellArray cells);
+  /// Without a shape cell the origin stays what it was.
+  void FindOrigin();
   void SetupGrids();
   void SetColliderSizeAndCoordinates();
 

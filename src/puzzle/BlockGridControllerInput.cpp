@@ -1,0 +1,72 @@
+#include "level/GamePlayManager.h"
+#include "level/LevelMovesCounter.h"
+#include "puzzle/BlockGridController.h"
+#include "puzzle/input/BlockGridPickableGrid.h"
+#include "puzzle/model/BlockDataExtensions.h"
+
+// Each frame of play: previews, drops and lifts.
+namespace com::Vantrel {
+
+void BlockGridController::OnUpdate() {
+  if (GamePlayManager::Instance()->isGameOver) return;
+  ProcessHover();
+  ProcessPickBack();
+}
+
+void BlockGridController::ProcessHover() {
+  const HoverInput input = interaction().ConsumeInput();
+  interaction().ClearInput();
+  if (input.isHoverStoppedThisFrame || input.isPlacedThisFrame) {
+    EndHover(input);
+  } else if (input.isBeingHovered) {
+    MovePreview(input.highlightPosition);
+  }
+}
+
+void BlockGridController::MovePreview(Vec2i hoveredCell) {
+  const Vec2i shown = interaction().GetInfo().lastValidHighlightPosition;
+  const Vec2i target = FitsAt(hoveredCell) ? hoveredCell : UsablePreviousCell().value_or(kNoPosition);
+  // Not only a moving piece moves the preview: a hint or a quake can take or free cells under one that is held still.
+  if (target != shown) validator().ClearAllHighlights();
+  interaction().SetInfo({target});
+  validator().ToggleHighlightForBlocks(target, interaction().blockPlacementData(), true);
+}
+
+void BlockGridController::EndHover(const HoverInput& input) {
+  validator().ClearAllHighlights();
+  const std::optional<Vec2i> cell = UsablePreviousCell();
+  interaction().SetInfo({});
+  if (input.isPlacedThisFrame && cell) PlacePiece(input.placeableId, *cell);
+}
+
+std::optional<Vec2i> BlockGridController::UsablePreviousCell() {
+  if (!interaction().CanUsePreviousValidHighlightPosition()) return std::nullopt;
+  const Vec2i cell = interaction().GetInfo().lastValidHighlightPosition;
+  return FitsAt(cell) ? std::optional(cell) : std::nullopt;
+}
+
+bool BlockGridController::FitsAt(Vec2i cell) { return validator().CanPlaceBlock(cell, interaction().blockPlacementData()); }
+
+void BlockGridController::PlacePiece(int id, Vec2i cell) {
+  const BlockPlacementData piece = BlockDataExtensions::AddGroupIdToPlacementData(interaction().blockPlacementData(), id);
+  deck().SetBlockPlaced(id);
+  validator().PlaceBlock(cell, piece, id);
+
+  auto& lastCells = GetPlaceable(id).placeable().blockIdToLastGridPosition;
+  const bool isBackOnItsCell = lastCells.contains(id) && lastCells.at(id) == cell;
+  lastCells[id] = cell;
+  // The counter is also who declares the win, so a drop that fills the board is never free.
+  if (!isBackOnItsCell || _references.blocksGridGameStateObserver->config().isGridFull) {
+    _references.levelMovesCounter->ConsumeMove();
+  }
+}
+
+void BlockGridController::ProcessPickBack() {
+  const TapInput tap = _references.blockGridPickableGrid->ConsumeInput();
+  _references.blockGridPickableGrid->ClearInput();
+  if (!tap.IsTappedThisFrame || tap.groupIdTapped == kNoGroup) return;
+  validator().PickGroup(tap.groupIdTapped);
+  deck().SetBlockPlacedBack(tap.groupIdTapped);
+}
+
+}  // namespace com::Vantrel

@@ -1,0 +1,12 @@
+#include "puzzle/grid/BlockCell.h"
+
+#include "ui/board/cells/BlockCellPresentation.h"
+
+namespace com::Vantrel {
+
+void BlockCell::SetData(Data data) {
+  _data = std::move(data);
+  for (const auto& layer : _references.presentations) layer->SetData({_data.blockData});
+}
+
+}  // namespace com::Vantrel

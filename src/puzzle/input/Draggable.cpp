@@ -1,0 +1,176 @@
+#include "puzzle/input/Draggable.h"
+
+#include <cmath>
+
+#include "analytics/AmplitudeManager.h"
+#include "analytics/events/LevelInPlayEvent.h"
+#include "core/FeedbackPlayer.h"
+#include "core/bus/GlobalMessageSystem.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/system/Time.h"
+#include "puzzle/input/DragMessages.h"
+
+namespace com::Vantrel {
+namespace {
+
+constexpr int kNoPointer = -1;
+constexpr float kHomeTolerance = 0.00001f;
+constexpr int kMediumBoardWidth = 6;
+
+struct Scales {
+  float inTray;
+  Vec2 inHand;
+};
+
+constexpr Scales kSmallBoardScales{0.6f, {0.84f, 0.84f}};
+constexpr Scales kMediumBoardScales{0.6f, {0.7f, 0.7f}};
+constexpr Scales kLargeBoardScales{0.57f, {0.6f, 0.63f}};
+
+Scales ScalesFor(int boardWidth) {
+  if (boardWidth == kMediumBoardWidth) return kMediumBoardScales;
+  return boardWidth < kMediumBoardWidth ? kSmallBoardScales : kLargeBoardScales;
+}
+
+/// One frame of an easing whose pace does not depend on the frame rate.
+void Approach(Transform& transform, Vec2 target, float smoothness) {
+  const float share = engine::Clamp01(1 - std::exp(-smoothness * engine::Time::Delta()));
+  transform.SetAnchoredPosition(glm::mix(transform.anchoredPosition(), target, share));
+}
+
+}  // namespace
+
+void Draggable::SetDragSize(int boardWidth) {
+  if (!_references.graphicRectTransform) return;
+  SetDeckSize(boardWidth);
+  _config.gfxDragScale = ScalesFor(boardWidth).inHand;
+}
+
+void Draggable::SetDeckSize(int boardWidth) {
+  if (_references.graphicRectTransform) graphic().SetLocalScale(Vec3(Vec2(ScalesFor(boardWidth).inTray), 1));
+}
+
+void Draggable::ResetPosition() { graphic().SetAnchoredPosition(Vec2(0)); }
+
+void Draggable::OnPointerDown(const engine::Pointer& pointer) {
+  if (IsAnyDragging()) return;
+  Bus().Publish(DragStartEvent());
+  Bus().Publish(OnDragStartMessage());
+  _events.onDragStart.Raise();
+  PlayFeedback(FeedbackType::BlockPickup);
+  TakeHold(pointer);
+}
+
+void Draggable::OnDrag(const engine::Pointer& pointer) {
+  if (!IsDraggedBy(pointer)) return;
+  _state.calculatedPosition = LocalPoint(pointer) - _state.initialDelta;
+  LogAnalytics(
+      LevelInPlayEvent({.step = LevelInPlayEvent::Step::BlockPicked, .stepIndex = 1, .placeablePickCount = 1}));
+}
+
+void Draggable::OnPointerUp(const engine::Pointer& pointer) {
+  if (!IsDraggedBy(pointer)) return;
+  SnapHome();
+  Drop();
+}
+
+void Draggable::ForceDragFrom(const engine::Pointer& pointer) {
+  if (IsAnyDragging()) return;
+  Bus().Publish(DragStartEvent());
+  TakeHold(pointer);
+  _state.isManualFollowActive = true;
+  _state.hasReturnedToOriginalPos = false;
+  _forcedPointer = pointer;
+  graphic().object().SetActive(true);
+  PlayFeedback(FeedbackType::BlockPickupFromGrid);
+  PlayFeedback(FeedbackType::BlockPickup);
+  _events.onDragStart.Raise();
+  FollowForcedPointer();
+}
+
+void Draggable::OnManualDragEnd() {
+  if (!_state.isManualFollowActive) return;
+  _state.hasReturnedToOriginalPos = true;
+  Drop();
+}
+
+void Draggable::CancelDrag() {
+  _state.hasReturnedToOriginalPos = false;
+  if (!_state.isDragging) return;
+  SnapHome();
+  LetGo();
+  Bus().Publish(OnDragEndMessage());
+}
+
+bool Draggable::ConsumeReturn() { return std::exchange(_state.hasReturnedToOriginalPos, false); }
+
+void Draggable::OnCreate() {
+  _state.cachedOriginalPosition = transform().anchoredPosition();
+  LookAtRest();
+}
+
+void Draggable::OnUpdate() {
+  if (_state.isManualFollowActive) {
+    FollowForcedPointer();
+  } else if (_state.isDragging) {
+    Approach(transform(), _state.calculatedPosition, _config.dragSmoothness);
+    LiftGraphic();
+  } else if (glm::distance(transform().anchoredPosition(), _state.cachedOriginalPosition) >= kHomeTolerance) {
+    Approach(transform(), _state.cachedOriginalPosition, _config.dragSmoothness);
+  }
+}
+
+bool Draggable::IsDraggedBy(const engine::Pointer& pointer) const {
+  return _state.isDragging && _state.currentPointerId == pointer.id;
+}
+
+Vec2 Draggable::LocalPoint(const engine::Pointer& pointer) const {
+  return transform().parent()->ToLocal(pointer.position).value_or(transform().anchoredPosition());
+}
+
+void Draggable::TakeHold(const engine::Pointer& pointer) {
+  _current = this;
+  _state.isDragging = true;
+  _state.currentPointerId = pointer.id;
+  _state.calculatedPosition = transform().anchoredPosition();
+  _state.initialDelta = LocalPoint(pointer) - _state.calculatedPosition;
+  graphic().SetLocalScale(Vec3(_config.gfxDragScale, 0));
+  _references.inFlightCanvas->SetEnabled(true);
+}
+
+void Draggable::LetGo() {
+  _current = nullptr;
+  _state.isDragging = false;
+  _state.isManualFollowActive = false;
+  _state.currentPointerId = kNoPointer;
+  ResetPosition();
+  LookAtRest();
+}
+
+void Draggable::Drop() {
+  LetGo();
+  _events.OnDragEnd.Raise();
+  Bus().Publish(OnDragEndMessage());
+}
+
+void Draggable::SnapHome() { transform().SetAnchoredPosition(_state.cachedOriginalPosition); }
+
+void Draggable::LookAtRest() {
+  graphic().SetLocalScale(Vec3(_config.gfxStartScale));
+  _references.inFlightCanvas->SetEnabled(false);
+}
+
+void Draggable::FollowForcedPointer() {
+  if (_forcedPointer) {
+    transform().SetAnchoredPosition(LocalPoint(*_forcedPointer));
+  } else {
+    OnManualDragEnd();
+  }
+}
+
+void Draggable::LiftGraphic() {
+  const float heightFromHome = std::abs(transform().anchoredPosition().y - _state.cachedOriginalPosition.y);
+  const float lift = _config.minimumOffset.y + heightFromHome * _config.offsetModifier;
+  Approach(graphic(), {graphic().anchoredPosition().x, lift}, _config.offsetSmoothness);
+}
+
+}  // namespace com::Vantrel
