@@ -115,7 +115,7 @@ class BlockGridController final : public Component {
   void SetupPlay(const BlocksGridDataRef& level);
 
   void ProcessHover();
-  void MovePreview(Vec2i hoveredCell);
+  void MovePreview(const HoverInput& input);
   void EndHover(const HoverInput& input);
   /// The last valid cell, when it is near enough and the piece still fits there.
   std::optional<Vec2i> UsablePreviousCell();

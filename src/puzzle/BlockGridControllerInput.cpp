@@ -19,17 +19,20 @@ void BlockGridController::ProcessHover() {
   if (input.isHoverStoppedThisFrame || input.isPlacedThisFrame) {
     EndHover(input);
   } else if (input.isBeingHovered) {
-    MovePreview(input.highlightPosition);
+    MovePreview(input);
   }
 }
 
-void BlockGridController::MovePreview(Vec2i hoveredCell) {
+void BlockGridController::MovePreview(const HoverInput& input) {
+  const BlockPlacementData& piece = interaction().blockPlacementData();
+  const Vec2i hovered = input.highlightPosition;
   const Vec2i shown = interaction().GetInfo().lastValidHighlightPosition;
-  const Vec2i target = FitsAt(hoveredCell) ? hoveredCell : UsablePreviousCell().value_or(kNoPosition);
-  // Not only a moving piece moves the preview: a hint or a quake can take or free cells under one that is held still.
+  const Vec2i target = FitsAt(hovered) ? hovered : UsablePreviousCell().value_or(kNoPosition);
+  if (input.isHilightUpdatedThisFrame) validator().ToggleHighlightForBlocks(shown, piece, false);
+  // A hint or a quake can also move the preview, by taking or freeing cells under it.
   if (target != shown) validator().ClearAllHighlights();
   interaction().SetInfo({target});
-  validator().ToggleHighlightForBlocks(target, interaction().blockPlacementData(), true);
+  validator().ToggleHighlightForBlocks(target, piece, true);
 }
 
 void BlockGridController::EndHover(const HoverInput& input) {
@@ -45,10 +48,13 @@ std::optional<Vec2i> BlockGridController::UsablePreviousCell() {
   return FitsAt(cell) ? std::optional(cell) : std::nullopt;
 }
 
-bool BlockGridController::FitsAt(Vec2i cell) { return validator().CanPlaceBlock(cell, interaction().blockPlacementData()); }
+bool BlockGridController::FitsAt(Vec2i cell) {
+  return validator().CanPlaceBlock(cell, interaction().blockPlacementData());
+}
 
 void BlockGridController::PlacePiece(int id, Vec2i cell) {
-  const BlockPlacementData piece = BlockDataExtensions::AddGroupIdToPlacementData(interaction().blockPlacementData(), id);
+  const BlockPlacementData piece =
+      BlockDataExtensions::AddGroupIdToPlacementData(interaction().blockPlacementData(), id);
   deck().SetBlockPlaced(id);
   validator().PlaceBlock(cell, piece, id);
 

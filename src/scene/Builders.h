@@ -15,6 +15,8 @@ void BuildAnalytics(SceneBuilder& scene);
 // ads
 
 // board/
+void BuildBoard(SceneBuilder& scene);
+void BuildTray(SceneBuilder& scene);
 
 // level/
 

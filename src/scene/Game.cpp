@@ -15,6 +15,8 @@ void BuildScene(SceneBuilder& scene) {
   // ads
 
   // board
+  BuildBoard(scene);
+  BuildTray(scene);
 
   // level
 

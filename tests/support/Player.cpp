@@ -70,7 +70,8 @@ bool IsMisplaced(int piece) {
 Vec2i FreeSlotFor(int piece) {
   for (int step = 0; step < PieceCount(); ++step) {
     const int slot = (piece + step) % PieceCount();
-    if (Rules().SolutionIDBlocks(slot) && ShapeOf(SlotOf(slot)) == ShapeOf(SlotOf(piece))) return TopLeftOf(SlotOf(slot));
+    if (Rules().SolutionIDBlocks(slot) && ShapeOf(SlotOf(slot)) == ShapeOf(SlotOf(piece)))
+      return TopLeftOf(SlotOf(slot));
   }
   throw std::runtime_error(fmt::format("No slot is free for piece {}", piece));
 }
@@ -91,7 +92,8 @@ bool Player::IsBoardReady() {
   const auto isPopping = [](const auto& slot) { return slot.second->references().tileSlotAnimator->isAnimating(); };
   const auto isRocking = [](const auto& animator) { return animator->isAnimating(); };
   return std::ranges::none_of(Deck().state().placeableHolders, isPopping) &&
-         std::ranges::none_of(Controller().references().gameplayPresentationAnimators->references().animators, isRocking);
+         std::ranges::none_of(Controller().references().gameplayPresentationAnimators->references().animators,
+                              isRocking);
 }
 
 void Player::WaitUntilReady() { Require(StepUntil(IsBoardReady), "The board does not become ready"); }
@@ -203,6 +205,8 @@ void Player::Settle() const {
   }
 }
 
-Vec2 Player::CornerInHand() const { return ViewCenter(Deck().GetHolder(_piece).placeable().blocksGridLayout(), {0, 0}); }
+Vec2 Player::CornerInHand() const {
+  return ViewCenter(Deck().GetHolder(_piece).placeable().blocksGridLayout(), {0, 0});
+}
 
 }  // namespace support
