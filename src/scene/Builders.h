@@ -13,6 +13,9 @@ void BuildSharedServices(SceneBuilder& scene);
 void BuildAnalytics(SceneBuilder& scene);
 
 // ads
+void BuildAds(SceneBuilder& scene);
+void BuildRewardReceivers(SceneBuilder& scene);
+void BuildVideoCard(SceneBuilder& scene);
 
 // board/
 void BuildBoard(SceneBuilder& scene);
@@ -21,6 +24,10 @@ void BuildTray(SceneBuilder& scene);
 // level/
 
 // mechanics/
+void BuildStreet(SceneBuilder& scene);
+void BuildTrucks(SceneBuilder& scene);
+void BuildEarthquake(SceneBuilder& scene);
+void BuildHints(SceneBuilder& scene);
 
 // powerups/
 

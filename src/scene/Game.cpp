@@ -13,6 +13,9 @@ void BuildScene(SceneBuilder& scene) {
   BuildAnalytics(scene);
 
   // ads
+  BuildAds(scene);
+  BuildRewardReceivers(scene);
+  BuildVideoCard(scene);
 
   // board
   BuildBoard(scene);
@@ -21,6 +24,10 @@ void BuildScene(SceneBuilder& scene) {
   // level
 
   // mechanics
+  BuildStreet(scene);
+  BuildTrucks(scene);
+  BuildEarthquake(scene);
+  BuildHints(scene);
 
   // powerups
 

@@ -38,7 +38,7 @@ class ManHoleLidDragManager final : public Component {
   static engine::Rect GetWorldRect(const Transform& rectangle);
 
  private:
-  ManHole* FindOpenHole(const ManHoleLid& lid, Vec2 position) const;
+  ManHole* FindOpenHole(ManHoleLid& lid, Vec2 position) const;
   bool IsCoveredByAnotherLid(const ManHole& hole, const ManHoleLid& lid) const;
   void Place(ManHoleLid& lid, ManHole& hole);
 

@@ -1,0 +1,60 @@
+#include "ads/providers/OrvikAdsRewardedVideoManager.h"
+
+#include "analytics/AnalyticsConstants.h"
+#include "analytics/MainMission.h"
+#include "core/CustomDebug.h"
+#include "services/IMissionAnalytics.h"
+#include "services/ParamDictionary.h"
+#include "services/ads/IPublisherAds.h"
+
+namespace com::Vantrel {
+namespace {
+
+constexpr std::string_view kDefaultPlacement = "default";
+constexpr char kNetwork[] = "OrvikAds";
+
+NestedParams MissionData(const MainMission& mission) {
+  return std::make_shared<const ParamDictionary>(ParamDictionary{
+      {"mission_id", mission.level},
+      {"mission_type", ANALYTICS_CONSTANTS::MainType},
+      {"mission_name", mission.name()},
+      {"mission_attempt", std::max(mission.attempt, 1)},
+  });
+}
+
+}  // namespace
+
+bool OrvikAdsRewardedVideoManager::IsPlacementAvailable(std::string_view) { return _ads.IsRewardedReady(); }
+
+bool OrvikAdsRewardedVideoManager::ShowRewardedVideo(std::string_view placementName) {
+  if (!IsPlacementAvailable(placementName)) return false;
+  _currentPlacement = placementName.empty() ? kDefaultPlacement : placementName;
+  ReportShow();
+  return _ads.TryShowRewarded(
+      _currentPlacement, *this, [this] { OnRewardReceived(); }, [this] { OnAdClosed(); });
+}
+
+void OrvikAdsRewardedVideoManager::OnStart() {
+  _ads.onRewardedStatusChanged().Subscribe(*this, &OrvikAdsRewardedVideoManager::OnRewardedStatusChanged);
+}
+
+void OrvikAdsRewardedVideoManager::ReportShow() const {
+  const MainMission mission = MainMission::Current();
+  const ParamDictionary extraData{{"mission_data", MissionData(mission)}};
+  _analytics.RewardVideoShown(_currentPlacement, kNetwork, mission.level, &extraData);
+}
+
+void OrvikAdsRewardedVideoManager::OnRewardedStatusChanged(bool isReady) {
+  if (isReady) _onAdAvailable.Raise();
+}
+
+void OrvikAdsRewardedVideoManager::OnRewardReceived() const {
+  CustomDebug::Log(fmt::format("[{}] Reward received for {}", kNetwork, _currentPlacement));
+}
+
+void OrvikAdsRewardedVideoManager::OnAdClosed() {
+  const std::string placement = _currentPlacement;  // a payer may ask for the next video
+  _onRewarded.Raise(placement);
+}
+
+}  // namespace com::Vantrel

@@ -1,0 +1,64 @@
+#include "mechanics/hints/HintSearch.h"
+
+#include "mechanics/hints/HintPlaceable.h"
+#include "puzzle/rules/BlocksGridValidator.h"
+
+namespace com::Vantrel {
+
+void HintSearch::KeepSlotsShapedLike(const BlockPlacementData& piece) {
+  std::erase_if(_slots, [&](int slot) { return !IsShapedLike(slot, piece); });
+}
+
+std::optional<HintTarget> HintSearch::OwnSlot(int index) const { return TargetAt(index, _board.GetSelfPos(index)); }
+
+std::optional<HintTarget> HintSearch::OpenSlot() const {
+  for (const int slot : _slots) {
+    if (!_board.SolutionIDBlocks(slot)) continue;
+    if (auto target = TargetAt(slot, _board.GetPos(slot))) return target;
+  }
+  return std::nullopt;
+}
+
+std::optional<HintTarget> HintSearch::PartlyOpenSlot() const {
+  const Vec2i position = _board.GetHintPos(_slots);
+  return TargetAt(_board.GetID(), position);
+}
+
+std::optional<HintTarget> HintSearch::SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const {
+  const Vec2i gate = _board.GetHintPosForOccupiedBlocks(_slots, entry);
+  return TargetAt(_board.GetID(), gate);
+}
+
+std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
+  const auto slot = std::ranges::find_if(_slots, [this](int candidate) { return !IsSolved(candidate); });
+  return slot == _slots.end() ? std::nullopt : TargetAt(*slot, FirstCell(*slot));
+}
+
+std::optional<HintTarget> HintSearch::TargetAt(int slot, std::optional<Vec2i> position) const {
+  if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
+  return HintTarget{slot, *position, _board.GetHintPlacementInfo(slot)};
+}
+
+Vec2i HintSearch::FirstCell(int slot) const {
+  const std::vector<Vec2i> cells = _board.GetSolutionIDBlocksMatchingID(slot);
+  return cells.empty() ? kNoPosition : cells.front();
+}
+
+bool HintSearch::IsShapedLike(int slot, const BlockPlacementData& piece) const {
+  const Vec2i anchor = FirstCell(slot);
+  std::vector<Vec2i> covered;
+  for (const BlockData& cell : piece.blockData) {
+    if (cell.IsOccupied()) covered.push_back(piece.TargetOf(cell, anchor));
+  }
+  return std::ranges::is_permutation(covered, _board.GetSolutionIDBlocksMatchingID(slot));
+}
+
+bool HintSearch::IsSolved(int slot) const {
+  const CellMap& cells = _board.state().gridData;
+  const int piece = cells.at(FirstCell(slot)).groupId();
+  return piece != kNoGroup && std::ranges::all_of(cells, [&](const auto& entry) {
+           return (entry.second.groupId() == piece) == (entry.second.solutiongroupID() == slot);
+         });
+}
+
+}  // namespace com::Vantrel
