@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Fwd.h"
+#include "puzzle/model/BlockEnums.h"
 
 namespace com::Vantrel {
 
@@ -14,6 +15,7 @@ struct BoxUnlockPopupProfile {
   engine::SpriteRef illustration;
   std::string boxName;
   bool isUnlocked = false;
+  DeckBlockType kind = DeckBlockType::None;  ///< which no earlier level may have
 };
 using BoxUnlockPopupProfileRef = std::shared_ptr<const BoxUnlockPopupProfile>;
 

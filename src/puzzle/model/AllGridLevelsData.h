@@ -18,6 +18,9 @@ struct BlocksGridLevelGroup {
 
 /// The catalogue: the main levels in the order they are played.
 struct AllGridLevelsData {
+  /// After this many, play starts over.
+  static constexpr int kMainLevelCount = 20;
+
   std::vector<BlocksGridLevelGroup> levels;
 };
 using AllGridLevelsDataRef = std::shared_ptr<const AllGridLevelsData>;

@@ -142,14 +142,14 @@ class BlocksGridValidator final : public Component,
   void UpdateState(std::span<const BlockData> data, StateUpdateEvent eventType);
   bool WouldChange(std::span<const BlockData> data) const;
 
-  BlockData LandedAt(Vec2i target, const BlockData& pieceCell) const;
+  static BlockData LandedOn(const BlockData& boardCell, BlockData pieceCell);
   std::vector<BlockData> CellsOfPlaced(Vec2i position, const BlockPlacementData& piece) const;
   Vec3 CenterOfPlaced(Vec2i position, const BlockPlacementData& piece) const;
   void Show(BlocksGridSpecialBlock& overlay);
 
   std::vector<BlockData> CellsOfSlot(int id) const;
   std::vector<int> UnsealedPieces() const;
-  Vec2 WorldPositionOf(int id) const;
+  void Lift(int id);
   void SendBack(int id, bool shake);
 
   References _references;

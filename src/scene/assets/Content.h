@@ -19,6 +19,7 @@ struct Content {
 
   Identities identities;
   ByName<BlockDataProfileRef> profiles;
+  std::map<char, BlockDataProfileRef> profilesByLetter;  ///< as a level's "cellProfiles" write them
   ByName<BoxProfileRef> boxProfiles;
   ByName<BlocksGridPlaceableTemplateRef> shapes;
   ByName<engine::Template> lidSets;
