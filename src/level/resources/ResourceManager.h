@@ -64,7 +64,7 @@ class ResourceManager final : public Singleton<ResourceManager> {
 
   void AddDefaultDatabase();
   int InitialAmount(ResourceType type) const;
-  void Change(ResourceType type, int amount);
+  void CommitChange(ResourceType type, int previousAmount);
   void AutoSave();
 
   Config _config;

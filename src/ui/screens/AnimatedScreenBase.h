@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/animation/AnimatedView.h"
+#include "ui/screens/IStackableScreen.h"
+
+namespace com::Vantrel {
+
+/// A screen that shows, stays and hides through its `animator`, and navigates only once it has hidden.
+class AnimatedScreenBase : public Component, public IStackableScreen, public AnimatedView {
+ public:
+  const ScreenDataRef& screenData() const final { return _screenData; }
+  bool hideScreensBelow() const override { return true; }
+  void OpenScreen(ScreenDataRef data) override;
+  void CloseScreen() override { PlayHide(); }
+
+  /// These two wait for a show that is under way. Of several asked for before the screen has hidden, the last counts.
+  void NavigateToScreen(ScreenDataRef data);
+  void GoBack() { RequestNavigation({}); }
+  /// Goes back at once: with the hooks, but without the animation.
+  void ForceGoBack();
+
+  static ScreenDataRef CreateScreenData(ScreenID id);
+  virtual ScreenDataRef GetDefaultScreenData() const;
+  std::string AnimationStatus() const override;
+  void ResetAnimationState() override;
+
+ protected:
+  AnimatedScreenBase() : AnimatedView(static_cast<Component&>(*this)) {}
+
+  /// An override calls these first.
+  void OnCreate() override { InitializeAnimationState(); }
+  void OnLateUpdate() override { ResumeKilledAnimation(); }
+  void OnDestroy() override { StopCurrentAnimation(); }
+
+  /// `data` may be null.
+  virtual void BeforeShowAnimation(const IScreenData* data) = 0;
+
+ private:
+  struct Navigation {
+    ScreenDataRef target = nullptr;  ///< null for the screen below
+
+    ScreenID targetID() const { return target ? target->screenID() : ScreenID::Invalid; }
+  };
+
+  void OnShowAnimationComplete() final;
+  void OnHideAnimationComplete() final;
+
+  void RequestNavigation(Navigation navigation);
+  void ExecuteNavigation();
+  void Vanish();
+
+  ScreenDataRef _screenData;
+  std::optional<Navigation> _pendingNavigation;
+};
+
+}  // namespace com::Vantrel

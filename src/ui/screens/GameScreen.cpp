@@ -1,0 +1,69 @@
+#include "ui/screens/GameScreen.h"
+
+#include "level/GamePlayManager.h"
+#include "level/LevelPosition.h"
+#include "ui/screens/ScreenData.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace com::Vantrel {
+namespace {
+
+EReviveReason ReasonFor(ReviveFromRetryPopup::ReviveType type) {
+  switch (type) {
+    case ReviveFromRetryPopup::ReviveType::purchased: return EReviveReason::RevivePurchased;
+    case ReviveFromRetryPopup::ReviveType::fromAd: return EReviveReason::ReviveFromAd_popup;
+  }
+  return EReviveReason::Invalid;
+}
+
+ScreenDataRef MakeResultData(const GameEndData& endData) {
+  GamePlayManager& manager = *GamePlayManager::Instance();
+  const int mainLevel = LevelPosition::Saved().mainLevel;
+  const bool isLast = mainLevel >= std::ssize(manager.config().gameplayData.levels) - 1;
+
+  auto data = std::make_shared<ResultScreenData>(endData);
+  data->isLastLevel = isLast && manager.eGameplayType() == EGameplayType::Gameplay;
+  data->isTutorial = manager.eGameplayType() == EGameplayType::Tutorial;
+  data->current_level = mainLevel;
+  return data;
+}
+
+}  // namespace
+
+void GameScreen::OnEnable() {
+  GamePlayManager::Instance()->events().OnEnded.Subscribe(*this, &GameScreen::OnGameEnded);
+  Bus().RegisterHandler<ReviveFromRetryPopup>(*this);
+  Bus().RegisterHandler<ReviveNotPurchased>(*this);
+}
+
+void GameScreen::OnDisable() {
+  if (const auto manager = GamePlayManager::Instance()) manager->events().OnEnded.Unsubscribe(*this);
+  Bus().UnregisterHandler<ReviveFromRetryPopup>(*this);
+  Bus().UnregisterHandler<ReviveNotPurchased>(*this);
+}
+
+void GameScreen::OnDestroy() { GameScreenData::reviveData = nullptr; }
+
+void GameScreen::OpenScreen(ScreenDataRef data) {
+  if (const ReviveDataRef revive = std::exchange(GameScreenData::reviveData, nullptr)) {
+    return GamePlayManager::Instance()->ReviveGame(revive);
+  }
+  _gameEndData = {};
+  _screenData = std::move(data);
+  if (!std::exchange(_hasStartedGame, true)) GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
+}
+
+void GameScreen::OnGameEnded(const GameEndData& data) {
+  _gameEndData = data;
+  ScreenManager::Instance()->OpenScreen(MakeResultData(data));
+}
+
+void GameScreen::HandleMessage(const ReviveFromRetryPopup& message) {
+  GamePlayManager::Instance()->ReviveGame(std::make_shared<GameplayReviveData>(ReasonFor(message.reviveType)));
+}
+
+void GameScreen::HandleMessage(const ReviveNotPurchased&) {
+  ScreenManager::Instance()->OpenScreen(std::make_shared<ResultScreenData>(_gameEndData));
+}
+
+}  // namespace com::Vantrel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "level/GameEndData.h"
+#include "ui/screens/AnimatedScreenBase.h"
+
+namespace com::Vantrel {
+
+class FeatureUnlockPreviewWidget;
+class LabeledButton;
+class LevelMovesCounter;
+struct ResultScreenData;
+
+/// Shows over the board how a main level ended, and pays for a win. Once it has hidden, the game goes on: with the next
+/// main level, or with the same board again.
+class ResultScreen final : public AnimatedScreenBase {
+ public:
+  static constexpr const char* kDepositState = "Deposite";
+  static constexpr int kCoinsForVideo = 100;
+
+  struct References {
+    std::vector<Handle<LabeledButton>> continueButton;
+    Handle<engine::Text> reasonText;
+    Handle<engine::Text> coinsText;
+    std::vector<Handle<SceneObject>> enableWin;
+    std::vector<Handle<SceneObject>> enableLose;
+    Handle<SceneObject> winFooter;
+    Handle<FeatureUnlockPreviewWidget> featureUnlockPreviewWidget;
+    Handle<LevelMovesCounter> levelMovesCounter;
+    Handle<engine::AnimationStates> coinDepositeAnimator;  ///< the coins are paid half-way through its state
+  };
+
+  References& references() { return _references; }
+
+  ScreenID screenID() const override { return ScreenID::ResultScreen; }
+  bool hideScreensBelow() const override { return false; }
+
+  /// After a win, counts the overall level up by one and moves the unlock preview on.
+  void UpdateLevel(const ResultScreenData& data);
+
+ private:
+  /// Of one shown result.
+  struct State {
+    GameEndData gameEndData = {};
+    bool hasContinued = false;
+    bool hasPaidWin = false;
+    bool hasRewardedVideo = false;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationQuit() override;
+  int QuitOrder() const override;
+
+  void BeforeShowAnimation(const IScreenData* data) override;
+  void AfterHideAnimation() override;
+
+  void ShowOutcome(const ResultScreenData& data);
+  void OnContinueClicked();
+  engine::Routine DepositCoins();
+  void RewardtheUser();
+  void OnRewarded(std::string_view placementName);
+
+  References _references;
+  State _state;
+};
+
+}  // namespace com::Vantrel
