@@ -1,0 +1,116 @@
+#include "ui/screens/ResultScreen.h"
+
+#include "ads/Placements.h"
+#include "ads/RewardedVideoManager.h"
+#include "analytics/AmplitudeManager.h"
+#include "analytics/events/ResourceEvent.h"
+#include "core/CallOrder.h"
+#include "core/FeedbackPlayer.h"
+#include "engine/animation/AnimationStates.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/store/KeyValueStore.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelMovesCounter.h"
+#include "level/LevelPosition.h"
+#include "level/progress/FeatureUnlockPreviewWidget.h"
+#include "level/resources/ClaimCoins.h"
+#include "ui/screens/ScreenData.h"
+#include "ui/widgets/LabeledButton.h"
+
+namespace com::Vantrel {
+namespace {
+
+constexpr float kPaymentProgress = 0.5f;
+constexpr float kSecondsAfterPayment = 1;
+
+}  // namespace
+
+void ResultScreen::OnEnable() {
+  for (const auto& button : _references.continueButton) {
+    button->button().onClick().Subscribe(*this, &ResultScreen::OnContinueClicked);
+  }
+  RewardedVideoManager::Instance()->OnRewarded().Subscribe(*this, &ResultScreen::OnRewarded);
+}
+
+void ResultScreen::OnDisable() {
+  for (const auto& button : _references.continueButton) {
+    if (button) button->button().RemoveAllListeners();
+  }
+  if (const auto videos = RewardedVideoManager::Instance()) videos->OnRewarded().Unsubscribe(*this);
+}
+
+void ResultScreen::OnApplicationQuit() {
+  if (screenData()) RewardtheUser();
+}
+
+int ResultScreen::QuitOrder() const { return quit_order::kResultScreen; }
+
+void ResultScreen::BeforeShowAnimation(const IScreenData* data) {
+  _state = {};
+  if (const auto* result = dynamic_cast<const ResultScreenData*>(data)) ShowOutcome(*result);
+}
+
+void ResultScreen::ShowOutcome(const ResultScreenData& data) {
+  _state.gameEndData = data.gameEndData;
+  const bool isWin = data.gameEndData.isWin();
+  for (const auto& object : _references.enableWin) object->SetActive(isWin);
+  for (const auto& object : _references.enableLose) object->SetActive(!isWin);
+  if (isWin) {
+    _references.reasonText->SetText(fmt::format("level {} cleared!", data.current_level));
+    _references.coinsText->SetText(fmt::format("+{}", ResultScreenData::coinsOnWin));
+  }
+  PlayFeedback(isWin ? FeedbackType::Win : FeedbackType::Lose);
+}
+
+void ResultScreen::OnContinueClicked() {
+  if (!IsIdle() || std::exchange(_state.hasContinued, true)) return;
+  PlayFeedback(FeedbackType::ButtonClick);
+  StartRoutine(DepositCoins());
+  _references.winFooter->SetActive(false);
+}
+
+engine::Routine ResultScreen::DepositCoins() {
+  engine::AnimationStates& coins = *_references.coinDepositeAnimator;
+  coins.object().SetActive(true);
+  coins.Play(kDepositState);
+  while (coins.normalizedTime() < kPaymentProgress) co_await engine::NextFrame();
+  RewardtheUser();
+  co_await engine::Wait(kSecondsAfterPayment);
+  GoBack();
+}
+
+void ResultScreen::RewardtheUser() {
+  if (!_state.gameEndData.isWin() || _state.hasRewardedVideo || std::exchange(_state.hasPaidWin, true)) return;
+  engine::Log("Rewarding user with coins: {}", ResultScreenData::coinsOnWin);
+  ClaimCoins(ResultScreenData::coinsOnWin, engine::EnumName(EGameEndReason::PlacedAllBoxes));
+}
+
+void ResultScreen::OnRewarded(std::string_view placementName) {
+  if (placementName != PLACEMENTS::WIN && placementName != PLACEMENTS::REVIVE_RESULT_SCREEN) return;
+  if (std::exchange(_state.hasRewardedVideo, true)) return;
+  if (_state.gameEndData.isWin()) {
+    ClaimCoins(kCoinsForVideo, placementName);
+  } else {
+    GameScreenData::reviveData = std::make_shared<GameplayReviveData>(EReviveReason::ReviveFromAd_resultScreen);
+  }
+  engine::Log("Going back to gameplay screen from result screen");
+  GoBack();
+}
+
+void ResultScreen::AfterHideAnimation() {
+  _references.coinDepositeAnimator->object().SetActive(false);
+  if (_state.gameEndData.reason == EGameEndReason::PlacedAllBoxes) _references.levelMovesCounter->OnWin();
+  if (_state.gameEndData.reason == EGameEndReason::MovesOver) _references.levelMovesCounter->OnLose();
+}
+
+void ResultScreen::UpdateLevel(const ResultScreenData& data) {
+  if (!data.gameEndData.isWin()) return;
+  LevelPosition position = LevelPosition::Saved();
+  if (GamePlayManager::Instance()->eGameplayType() == EGameplayType::Gameplay) ++position.level;
+  position.Store();
+  engine::Store().Flush();
+  _references.featureUnlockPreviewWidget->ShowSavedLevel();
+}
+
+}  // namespace com::Vantrel
