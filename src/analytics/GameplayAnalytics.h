@@ -42,6 +42,13 @@ class GameplayAnalytics final : public engine::Tracked,
   /// A start that follows an end of the same level counts as a retry.
   void Setup() override;
   void Reset() override { Dispose(); }
+  /// The whole preparation for a level, in its order.
+  void StartLevel(BlockGridController& board, const GameplaySetupData& setupData) {
+    Reset();
+    SetDependency(board);
+    SetDependency(setupData);
+    Setup();
+  }
   /// Ends and revives are still followed afterwards.
   void Dispose();
 

@@ -47,6 +47,7 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   Config& config() { return _config; }
   References& references() { return _references; }
   const Events& events() const { return _events; }
+  const AllGridLevelsData& catalogue() const { return *_config.levelGroup; }
   EGameplayType eGameplayType() const { return _state.eGameplayType; }
   Handle<IGameplay> currentGameplay() const { return _state.currentGame; }
 
@@ -56,8 +57,8 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   void ReviveGame(const ReviveDataRef& reviveData);
 
   /// The manager keeps no schedule of its own: boxes unlock by that of `SpecialBlocksGridController`.
-  std::shared_ptr<const IFeatureUnlockData> TryGetNextFeatureUnlock() const { return nullptr; }
-  std::shared_ptr<const IFeatureUnlockData> TryGetPreviousFeatureUnlock() const { return nullptr; }
+  FeatureUnlockDataRef TryGetNextFeatureUnlock() const { return std::make_shared<EmptyFeatureUnlockData>(); }
+  FeatureUnlockDataRef TryGetPreviousFeatureUnlock() const { return std::make_shared<EmptyFeatureUnlockData>(); }
 
  private:
   struct State {
@@ -68,7 +69,7 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   void OnCreate() override { ClaimInstance(); }
   void OnDestroy() override;
 
-  void AdoptGameplay();
+  void Follow(IGameplay& gameplay);
   void OnEnded(const GameEndData& data) { _events.OnEnded.Raise(data); }
   void OnGameDisposed() { object().SetActive(false); }
 

@@ -1,6 +1,5 @@
 #include "level/Gameplay.h"
 
-#include <ranges>
 #include <stdexcept>
 
 #include "analytics/AmplitudeManager.h"

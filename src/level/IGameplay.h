@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "core/Engine.h"
 #include "level/GameEndData.h"
 #include "level/ReviveData.h"
+#include "level/unlocks/IFeatureUnlockData.h"
 
 namespace com::Vantrel {
 
-class IFeatureUnlockData;
 struct ISetupData;
 
 BOOST_DEFINE_ENUM_CLASS(EGameplayType, Default, Tutorial, Gameplay)
@@ -29,9 +27,9 @@ class IGameplay {
   virtual void ReviveGame(const ReviveDataRef& data) = 0;
   virtual void DisposeGame() = 0;
 
-  /// Null when there is none.
-  virtual std::shared_ptr<const IFeatureUnlockData> TryGetNextFeatureUnlock() const = 0;
-  virtual std::shared_ptr<const IFeatureUnlockData> TryGetPreviousFeatureUnlock() const = 0;
+  /// An `EmptyFeatureUnlockData` when there is none.
+  virtual FeatureUnlockDataRef TryGetNextFeatureUnlock() const = 0;
+  virtual FeatureUnlockDataRef TryGetPreviousFeatureUnlock() const = 0;
 
  protected:
   ~IGameplay() = default;

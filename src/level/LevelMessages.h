@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/bus/GameMessage.h"
 #include "puzzle/model/Identity.h"
 
@@ -34,9 +32,9 @@ struct GameWinMessage final : Message<GameWinMessage> {};
 
 /// Every man-hole is closed, so the board may arrive.
 struct ResetLevelMessage final : Message<ResetLevelMessage> {
-  explicit ResetLevelMessage(std::shared_ptr<const Identity> level = nullptr) : identity(std::move(level)) {}
+  explicit ResetLevelMessage(IdentityRef level = nullptr) : identity(std::move(level)) {}
 
-  std::shared_ptr<const Identity> identity;
+  IdentityRef identity;
   BOOST_DESCRIBE_CLASS(ResetLevelMessage, (), (identity), (), ())
 };
 

@@ -1,5 +1,7 @@
 #include "level/LevelMovesCounter.h"
 
+#include <limits>
+
 #include "analytics/AmplitudeManager.h"
 #include "analytics/events/LevelInPlayEvent.h"
 #include "analytics/events/LevelSessionTrackerEvent.h"

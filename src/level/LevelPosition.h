@@ -17,6 +17,8 @@ struct LevelPosition {
   static LevelPosition At(const AllGridLevelsData& catalogue, int mainLevel, int subLevel);
 
   LevelPosition Next(const AllGridLevelsData& catalogue) const;
+  /// Of its main level.
+  int SubLevelCount(const AllGridLevelsData& catalogue) const;
   bool isStart() const { return mainLevel == 0 && subLevel == 0; }
 
   /// Writes all three keys, so that the next flush saves them together.

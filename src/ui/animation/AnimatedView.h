@@ -12,16 +12,14 @@ class RectTransformAnimator;
 /// back to hidden. Without an animator it shows and hides at once, with the same hooks in the same order.
 class AnimatedView {
  public:
-  struct AnimationState {
-    bool isVisible = false;
-    bool isAnimating = false;  ///< showing or hiding
-    bool isPlayingStayAnimation = false;
-  };
-
   Handle<RectTransformAnimator> animator;
   bool playStayAnimationAfterShow = true;
 
-  const AnimationState& animationState() const { return _animationState; }
+  bool isVisible() const { return _phase != Phase::Hidden; }
+  /// Whether it is showing or hiding.
+  bool isAnimating() const { return _phase == Phase::Showing || _phase == Phase::Hiding; }
+  bool isPlayingStayAnimation() const { return _phase == Phase::Staying; }
+  bool IsIdle() const { return isVisible() && !isAnimating(); }
   virtual std::string AnimationStatus() const;
 
   void PlayStayAnimation();
@@ -41,22 +39,24 @@ class AnimatedView {
 
   /// For the host's creation: starts out hidden, and follows the animator from now on.
   void InitializeAnimationState();
-  /// Visible, and neither showing nor hiding.
-  bool IsIdle() const { return _animationState.isVisible && !_animationState.isAnimating; }
+  /// For the host's late update: a fly-out ends by killing every tween, which must not strand a show or a hide.
+  void ResumeKilledAnimation();
 
   /// A show is these two, with the host's preparation in between.
   void BeginShow();
   void PlayShow();
   /// Does nothing unless the view is idle.
   void PlayHide();
-  void MarkHidden() { _animationState = {}; }
+  void MarkHidden() { _phase = Phase::Hidden; }
 
   virtual void OnShowAnimationComplete();
   virtual void OnHideAnimationComplete() = 0;
 
  private:
+  enum class Phase { Hidden, Showing, Idle, Staying, Hiding };
+
   Component& _host;
-  AnimationState _animationState;
+  Phase _phase = Phase::Hidden;
 };
 
 }  // namespace com::Vantrel

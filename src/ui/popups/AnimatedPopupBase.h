@@ -8,7 +8,7 @@ namespace com::Vantrel {
 /// A popup that shows, stays and hides through its `animator`. It is inactive until it is shown, and again afterwards.
 class AnimatedPopupBase : public PopupBase, public AnimatedView {
  public:
-  bool IsVisible() const final { return animationState().isVisible; }
+  bool IsVisible() const final { return isVisible(); }
 
   /// A popup that is visible is shown again from the start.
   void Show(PopupDataRef data) override;
@@ -23,6 +23,7 @@ class AnimatedPopupBase : public PopupBase, public AnimatedView {
 
   /// An override calls these first.
   void OnCreate() override { InitializeAnimationState(); }
+  void OnLateUpdate() override { ResumeKilledAnimation(); }
   void OnDestroy() override { StopCurrentAnimation(); }
 
   virtual void BeforeShowAnimation(const IPopupData& /*data*/) {}

@@ -25,7 +25,7 @@ void AnimatedScreenBase::NavigateToScreen(ScreenDataRef data) {
 }
 
 void AnimatedScreenBase::RequestNavigation(Navigation navigation) {
-  if (!animationState().isVisible) return;
+  if (!isVisible()) return;
   _pendingNavigation = std::move(navigation);
   PlayHide();
 }
@@ -60,6 +60,11 @@ void AnimatedScreenBase::ForceGoBack() {
 void AnimatedScreenBase::Vanish() {
   _screenData = nullptr;
   object().SetActive(false);
+}
+
+std::string AnimatedScreenBase::AnimationStatus() const {
+  if (!_pendingNavigation || !IsIdle() || isPlayingStayAnimation()) return AnimatedView::AnimationStatus();
+  return fmt::format("Navigating to {}", engine::EnumName(_pendingNavigation->targetID()));
 }
 
 void AnimatedScreenBase::ResetAnimationState() {

@@ -2,8 +2,6 @@
 
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
-#include "analytics/AmplitudeManager.h"
-#include "analytics/events/ResourceEvent.h"
 #include "core/CallOrder.h"
 #include "core/FeedbackPlayer.h"
 #include "engine/animation/AnimationStates.h"

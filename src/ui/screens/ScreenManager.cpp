@@ -1,5 +1,6 @@
 #include "ui/screens/ScreenManager.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "analytics/AmplitudeManager.h"
