@@ -22,6 +22,14 @@ void BuildBoard(SceneBuilder& scene);
 void BuildTray(SceneBuilder& scene);
 
 // level/
+void BuildResourceStore(SceneBuilder& scene);
+void BuildGameManager(SceneBuilder& scene);
+void BuildLevelLoader(SceneBuilder& scene);
+void BuildMovesBadge(SceneBuilder& scene);
+void BuildSubLevelBars(SceneBuilder& scene);
+void BuildCoinPill(SceneBuilder& scene);
+void BuildUnlockPreview(SceneBuilder& scene);
+void BuildLevelButtons(SceneBuilder& scene);
 
 // mechanics/
 void BuildStreet(SceneBuilder& scene);
@@ -32,6 +40,8 @@ void BuildHints(SceneBuilder& scene);
 // powerups/
 
 // screens/
+void BuildScreenStack(SceneBuilder& scene);
+void BuildResultCard(SceneBuilder& scene);
 
 // popups/
 

@@ -22,6 +22,14 @@ void BuildScene(SceneBuilder& scene) {
   BuildTray(scene);
 
   // level
+  BuildResourceStore(scene);
+  BuildGameManager(scene);
+  BuildLevelLoader(scene);
+  BuildMovesBadge(scene);
+  BuildSubLevelBars(scene);
+  BuildCoinPill(scene);
+  BuildUnlockPreview(scene);
+  BuildLevelButtons(scene);
 
   // mechanics
   BuildStreet(scene);
@@ -32,6 +40,8 @@ void BuildScene(SceneBuilder& scene) {
   // powerups
 
   // screens
+  BuildScreenStack(scene);
+  BuildResultCard(scene);
 
   // popups
 

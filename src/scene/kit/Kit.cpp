@@ -124,20 +124,22 @@ engine::Image& Kit::AddScrim(SceneObject& parent) const {
   return scrim;
 }
 
+engine::Text& Kit::AddRibbon(SceneObject& card, std::string_view color, std::string title) const {
+  const SpriteRef picture = _assets->Picture(fmt::format("ui/ribbon_{}", color));
+  const Vec2 cardSize = card.transform().rect().size();
+  const Vec2 size(cardSize.x + 60, picture->size.y);
+  SceneObject& ribbon = AddGroup(card, "Ribbon", {0, cardSize.y / 2 - 20}, size);
+  ribbon.Add<engine::Image>(picture);
+  return AddLabel(ribbon, "Title", std::move(title), {0, kRibbonFaceRise}, size - Vec2(170, 0), Outlined(76));
+}
+
 Kit::Dialog Kit::MakeDialog(SceneObject& root, const DialogLook& look) const {
   root.transform().Stretch();
   AddScrim(root);
   SceneObject& card = AddGroup(root, "Card", Vec2(0), look.size);
   card.Add<engine::Image>(_assets->Picture("ui/panel"));
 
-  engine::Text* title = nullptr;
-  if (!look.ribbon.empty()) {
-    const SpriteRef picture = _assets->Picture(fmt::format("ui/ribbon_{}", look.ribbon));
-    const Vec2 size(look.size.x + 60, picture->size.y);
-    SceneObject& ribbon = AddGroup(card, "Ribbon", {0, look.size.y / 2 - 20}, size);
-    ribbon.Add<engine::Image>(picture);
-    title = &AddLabel(ribbon, "Title", look.title, {0, kRibbonFaceRise}, size - Vec2(170, 0), Outlined(76));
-  }
+  engine::Text* title = look.ribbon.empty() ? nullptr : &AddRibbon(card, look.ribbon, look.title);
   return {card, title, AddDialogAnimator(root, card)};
 }
 

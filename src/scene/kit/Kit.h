@@ -71,6 +71,8 @@ class Kit {
   LoadingBar& AddBar(SceneObject& parent, std::string name, Vec2 position, Vec2 size) const;
   /// Dims the whole screen and takes every press.
   engine::Image& AddScrim(SceneObject& parent) const;
+  /// A banner across the top edge of a card. Gives its title.
+  engine::Text& AddRibbon(SceneObject& card, std::string_view color, std::string title) const;
   /// Stretches `root` over its parent and gives it a scrim and a card in the middle.
   Dialog MakeDialog(SceneObject& root, const DialogLook& look) const;
 

@@ -11,7 +11,7 @@ void AnimatedView::InitializeAnimationState() {
     animator->events().OnInComplete.Subscribe(_host, [this] { OnShowAnimationComplete(); });
     animator->events().OnOutComplete.Subscribe(_host, [this] { OnHideAnimationComplete(); });
   }
-  _host.object().SetActive(false);
+  if (!isVisible()) _host.object().SetActive(false);
 }
 
 void AnimatedView::ResetAnimationState() {
@@ -23,8 +23,8 @@ void AnimatedView::ResetAnimationState() {
 
 void AnimatedView::BeginShow() {
   StopCurrentAnimation();
-  _host.object().SetActive(true);
   _phase = Phase::Showing;
+  _host.object().SetActive(true);
 }
 
 void AnimatedView::PlayShow() { animator ? animator->PlayInAnimation(true) : OnShowAnimationComplete(); }

@@ -1,0 +1,34 @@
+#include "scene/kit/Motions.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/animation/AnimationStates.h"
+#include "engine/tween/Ease.h"
+
+namespace com::Vantrel {
+
+void AddEntrance(SceneObject& object, float seconds, Pose pose) {
+  object.Add<engine::AnimationStates>().AddState({.name = "Enter", .duration = seconds, .pose = std::move(pose)});
+}
+
+void AddLoop(SceneObject& object, float seconds, Pose pose) {
+  object.Add<engine::AnimationStates>().AddState(
+      {.name = "Loop", .duration = seconds, .pose = std::move(pose), .loops = true});
+}
+
+Pose PopIn(SceneObject& object) {
+  return [&object](float t) { object.transform().SetLocalScale(Vec3(engine::Evaluate(engine::Ease::OutBack, t))); };
+}
+
+Pose Spin(SceneObject& object) {
+  return [&object](float t) { object.transform().SetLocalRotation(engine::RotationZ(-360 * t)); };
+}
+
+Pose Bob(SceneObject& object, float height) {
+  return [&object, height, rest = object.transform().anchoredPosition()](float t) {
+    object.transform().SetAnchoredPosition(rest + Vec2(0, height * std::sin(2 * std::numbers::pi_v<float> * t)));
+  };
+}
+
+}  // namespace com::Vantrel

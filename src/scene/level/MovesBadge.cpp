@@ -1,0 +1,25 @@
+#include "engine/canvas/Image.h"
+#include "level/LevelMovesCounter.h"
+#include "level/progress/FeatureUnlockPreviewWidget.h"
+#include "level/progress/SubLevelProgressionBarManager.h"
+#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "scene/Builders.h"
+#include "scene/SceneBuilder.h"
+
+namespace com::Vantrel {
+
+void BuildMovesBadge(SceneBuilder& scene) {
+  const Kit& kit = scene.kit;
+  SceneObject& badge = AddGroup(scene.layers.hud, "MovesBadge", {-440, 745});
+  kit.AddPicture(badge, "ui/badge", Vec2(0), Vec2(170));
+  kit.AddLabel(badge, "Caption", "Moves", {0, 52}, {140, 40}, kit.Plain(34));
+
+  engine::Text::Style number = kit.Outlined(84);
+  number.color = kit.palette().orange;
+  LevelMovesCounter::References& links = badge.Add<LevelMovesCounter>().references();
+  links.movesText = kit.AddLabel(badge, "MovesText", "", {0, -14}, {130, 90}, number);
+  links.controller = scene.layers.boardContainer.transform();
+  scene.Link(links.featureUnlockPreviewWidget, links.specialBlocksGridController, links.progressionBarManager);
+}
+
+}  // namespace com::Vantrel

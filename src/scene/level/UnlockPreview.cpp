@@ -1,0 +1,25 @@
+#include "engine/canvas/Image.h"
+#include "level/progress/FeatureUnlockPreviewWidget.h"
+#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "scene/Builders.h"
+#include "scene/SceneBuilder.h"
+#include "ui/widgets/LoadingBar.h"
+
+namespace com::Vantrel {
+
+void BuildUnlockPreview(SceneBuilder& scene) {
+  const Kit& kit = scene.kit;
+  SceneObject& preview = AddGroup(scene.layers.hud, "UnlockPreview", {440, 745});
+  SceneObject& card = kit.AddPicture(preview, "ui/badge", Vec2(0), Vec2(170)).object();
+  kit.AddLabel(card, "Caption", "Next box", {0, 52}, {136, 40}, kit.Plain(34));
+  auto& box = AddGroup(card, "Box", {0, -5}, {132, 92}).Add<engine::Image>();
+  box.preservesAspect = true;
+
+  FeatureUnlockPreviewWidget::References& links = preview.Add<FeatureUnlockPreviewWidget>().references();
+  links.card = card;
+  links.boxVisuals = box;
+  links.loadingBar = kit.AddBar(card, "Progress", {0, -70}, {140, 36});
+  scene.Link(links.specialGridController);
+}
+
+}  // namespace com::Vantrel

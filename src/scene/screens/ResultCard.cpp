@@ -1,0 +1,155 @@
+#include "engine/animation/AnimationStates.h"
+#include "engine/canvas/Image.h"
+#include "engine/particles/ParticleSystem.h"
+#include "level/LevelMovesCounter.h"
+#include "level/progress/FeatureUnlockPreviewWidget.h"
+#include "scene/Builders.h"
+#include "scene/SceneBuilder.h"
+#include "scene/ads/AdButton.h"
+#include "scene/kit/Motions.h"
+#include "scene/level/CoinPill.h"
+#include "scene/screens/CoinFlight.h"
+#include "ui/animation/RectTransformAnimator.h"
+#include "ui/screens/ResultScreen.h"
+#include "ui/widgets/LabeledButton.h"
+
+namespace com::Vantrel {
+namespace {
+
+using Links = ResultScreen::References;
+
+constexpr Vec2 kCardPosition{0, 170};
+constexpr Vec2 kCardSize{860, 900};
+
+// From the card's centre. The buttons hang below it.
+constexpr Vec2 kIllustrationPosition{0, 110};
+constexpr Vec2 kIllustrationSize{672, 480};
+constexpr Vec2 kInsetPosition{0, -262};
+constexpr Vec2 kInsetSize{700, 200};
+constexpr Vec2 kVideoButtonPosition{0, -570};
+constexpr Vec2 kContinueButtonPosition{0, -750};
+constexpr Vec2 kButtonSize{520, 130};
+constexpr float kButtonScale = 1.2f;
+
+LabeledButton& AddLargeButton(const Kit& kit, SceneObject& parent, std::string name, const Kit::ButtonLook& look) {
+  LabeledButton& button = kit.AddButton(parent, std::move(name), look);
+  button.transform().SetLocalScale(Vec3(kButtonScale));
+  return button;
+}
+
+SceneObject& AddRays(const Kit& kit, SceneObject& screen, const SceneObject& card) {
+  engine::Image& rays = kit.AddPicture(screen, "ui/rays", kCardPosition, Vec2(2000));
+  rays.color = kit.palette().sun.WithAlpha(0.55f);
+  rays.object().SetSiblingIndex(card.SiblingIndex());
+  AddLoop(rays.object(), 40, Spin(rays.object()));
+  return rays.object();
+}
+
+void AddConfetti(const Kit& kit, SceneObject& parent) {
+  const Palette& palette = kit.palette();
+  for (const Color color : {palette.sun, palette.red, palette.blue, palette.green, palette.purple}) {
+    AddGroup(parent, "Confetti", {0, 480}, {700, 40})
+        .Add<engine::ParticleSystem>(engine::ParticleSystem::Settings{
+            .sprite = kit.assets().Picture("effects/chip"),
+            .startColor = color,
+            .burst = 14,
+            .lifetime = {1.6f, 2.6f},
+            .speed = {400, 1100},
+            .size = {26, 44},
+            .heading = {50, 130},
+            .spin = {-400, 400},
+            .gravity = {0, -1200},
+            .playsOnEnable = true,
+        });
+  }
+}
+
+/// Gives the heap of coins that the reward flies from.
+SceneObject& AddWinSet(const Kit& kit, SceneObject& card, Links& links) {
+  SceneObject& set = AddFullScreen(card, "WinSet");
+  links.reasonText = kit.AddRibbon(set, "green", "");
+  SceneObject& truck = kit.AddPicture(set, "screens/win", kIllustrationPosition, kIllustrationSize).object();
+  AddLoop(truck, 1.6f, Bob(truck, 5));
+
+  SceneObject& inset = kit.AddPicture(set, "ui/panel_inset", kInsetPosition, kInsetSize).object();
+  engine::Text::Style golden = kit.Outlined(140);
+  golden.color = kit.palette().sun;
+  links.coinsText = kit.AddLabel(inset, "CoinsWon", "", {110, 0}, {300, 160}, golden);
+
+  SceneObject& footer = AddGroup(card, "WinFooter");
+  const std::string offer = fmt::format("Double to {}", ResultScreen::kCoinsForVideo);
+  auto& video =
+      AddLargeButton(kit, footer, "DoubleRewardButton", {"orange", offer, "coin", kVideoButtonPosition, kButtonSize});
+  MakeAdButton(kit, video.object(), PLACEMENTS_ENUM::WIN);
+  links.continueButton.emplace_back(
+      AddLargeButton(kit, footer, "ContinueButton", {"green", "Continue", {}, kContinueButtonPosition, kButtonSize}));
+  links.winFooter = footer;
+  links.enableWin.insert(links.enableWin.end(), {set, footer});
+  return kit.AddPicture(inset, "icons/coin_stack", {-150, 4}, Vec2(190)).object();
+}
+
+/// Gives the arrow of its Continue button.
+SceneObject& AddLoseSet(const Kit& kit, SceneObject& card, Links& links) {
+  SceneObject& set = AddFullScreen(card, "LoseSet");
+  kit.AddRibbon(set, "red", "Out of moves");
+  kit.AddPicture(set, "screens/lose", kIllustrationPosition, kIllustrationSize);
+
+  SceneObject& inset = kit.AddPicture(set, "ui/panel_inset", kInsetPosition, kInsetSize).object();
+  kit.AddLabel(inset, "SoClose", "So close!", {0, 38}, {640, 90}, kit.Plain(80));
+  kit.AddLabel(inset, "Advice", "Every box has a place. Pack it again!", {0, -48}, {640, 60}, kit.Plain(42));
+
+  auto& video = AddLargeButton(kit, set, "ReviveButton",
+                               {"purple", "Retry +10 moves", "moves", kVideoButtonPosition, kButtonSize});
+  MakeAdButton(kit, video.object(), PLACEMENTS_ENUM::REVIVE_RESULT_SCREEN);
+  auto& again =
+      AddLargeButton(kit, set, "TryAgainButton", {"blue", "Try again", "retry", kContinueButtonPosition, kButtonSize});
+  links.continueButton.emplace_back(again);
+  links.enableLose.emplace_back(set);
+  return *again.object().FindObject("icons/retry");
+}
+
+float LoadDepositSeconds(const Assets& assets) {
+  const AssetNode seconds = assets.Tuning("screens")["depositSeconds"];
+  if (seconds.As<float>() <= 0) seconds.Fail("must be positive");
+  return seconds.As<float>();
+}
+
+/// Nothing is paid for a loss, so its coins are hidden and the arrow turns instead.
+void AddDeposit(const Kit& kit, SceneObject& screen, SceneObject& heap, SceneObject& arrow, Links& links) {
+  SceneObject& celebration = AddFullScreen(screen, "Celebration");
+  AddConfetti(kit, celebration);
+  SceneObject& counter = AddCoinPill(kit, celebration);  // the HUD's own lies dimmed beneath it
+
+  SceneObject& deposit = AddFullScreen(screen, "CoinDeposit");
+  SceneObject& coins = AddFullScreen(deposit, "Coins");
+  const auto pose = [fly = AddCoinFlight(kit, coins, heap, counter), turn = Spin(arrow)](float t) {
+    fly(t);
+    turn(2 * engine::Evaluate(engine::Ease::OutSine, t));
+  };
+  links.coinDepositeAnimator = deposit.Add<engine::AnimationStates>().AddState(
+      {.name = ResultScreen::kDepositState, .duration = LoadDepositSeconds(kit.assets()), .pose = pose});
+  links.enableWin.insert(links.enableWin.end(), {celebration, coins});
+  deposit.SetActive(false);
+}
+
+}  // namespace
+
+void BuildResultCard(SceneBuilder& scene) {
+  const Kit& kit = scene.kit;
+  SceneObject& screen = scene.layers.resultScreen;
+  const Kit::Dialog dialog = kit.MakeDialog(screen, {.ribbon = {}, .size = kCardSize});
+  dialog.card.transform().SetAnchoredPosition(kCardPosition);
+
+  auto& result = screen.Add<ResultScreen>();
+  result.animator = dialog.animator;
+  result.playStayAnimationAfterShow = false;
+
+  Links& links = result.references();
+  links.enableWin.emplace_back(AddRays(kit, screen, dialog.card));
+  SceneObject& heap = AddWinSet(kit, dialog.card, links);
+  SceneObject& arrow = AddLoseSet(kit, dialog.card, links);
+  AddDeposit(kit, screen, heap, arrow, links);
+  scene.Link(links.featureUnlockPreviewWidget, links.levelMovesCounter);
+}
+
+}  // namespace com::Vantrel
