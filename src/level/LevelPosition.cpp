@@ -11,13 +11,10 @@ namespace {
 
 using namespace CONSTANTS::PLAYER_PREFS;
 
-/// After so many main levels the game begins again.
-constexpr int kMainLevelLimit = 20;
-
 bool IsIndex(int value, int count) { return 0 <= value && value < count; }
 
 LevelPosition Repaired(LevelPosition position, const AllGridLevelsData& catalogue) {
-  const int mainLevels = std::min(kMainLevelLimit, static_cast<int>(catalogue.levels.size()));
+  const int mainLevels = std::min(AllGridLevelsData::kMainLevelCount, static_cast<int>(catalogue.levels.size()));
   const auto [mainLevel, subLevel, level] = position;
   if (!IsIndex(mainLevel, mainLevels)) return {};
   if (!IsIndex(subLevel, position.SubLevelCount(catalogue))) return LevelPosition::At(catalogue, mainLevel, 0);
