@@ -38,12 +38,17 @@ void BuildEarthquake(SceneBuilder& scene);
 void BuildHints(SceneBuilder& scene);
 
 // powerups/
+void BuildPowerups(SceneBuilder& scene);
+void BuildPowerupHud(SceneBuilder& scene);
+void BuildMoveHand(SceneBuilder& scene);
 
 // screens/
 void BuildScreenStack(SceneBuilder& scene);
 void BuildResultCard(SceneBuilder& scene);
 
 // popups/
+void BuildPopups(SceneBuilder& scene);
+void BuildPlayTracking(SceneBuilder& scene);
 
 // effects/
 void BuildBoardEffects(SceneBuilder& scene);

@@ -38,12 +38,17 @@ void BuildScene(SceneBuilder& scene) {
   BuildHints(scene);
 
   // powerups
+  BuildPowerups(scene);
+  BuildPowerupHud(scene);
+  BuildMoveHand(scene);
 
   // screens
   BuildScreenStack(scene);
   BuildResultCard(scene);
 
   // popups
+  BuildPopups(scene);
+  BuildPlayTracking(scene);
 
   // effects
   BuildBoardEffects(scene);

@@ -1,0 +1,66 @@
+#include "powerups/tutorial/PowerupFTUE.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "level/StoreKeys.h"
+#include "powerups/PowerupBase.h"
+#include "powerups/PowerupController.h"
+#include "powerups/bar/PowerupUIContainer.h"
+#include "powerups/tutorial/FTUEHandMessages.h"
+#include "ui/widgets/Showing.h"
+
+namespace com::Vantrel {
+namespace {
+
+/// Raises the tutorial's flag, and tells whether it was up before. Levels without a power-up share the nameless flag.
+bool MarkShown(const PowerupProfileRef& profile) {
+  const std::string key = fmt::format("is_ftue_shown_for_powerup_{}", profile ? profile->identity->name : "");
+  const bool wasShown = engine::Store().GetInt(key) == 1;
+  engine::Store().SetInt(key, 1);
+  return wasShown;
+}
+
+}  // namespace
+
+void PowerupFTUE::SetDependency(PowerupController& powerupController) { _state.powerupController = powerupController; }
+
+void PowerupFTUE::Setup() {
+  const auto profile = FindPowerupUnlockingAt(engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_LEVEL));
+  _state.powerupUnlockedThisLevel = profile;
+  _state.isFtueInProgress = !MarkShown(profile) && profile;
+  RefreshBlocker();
+  if (_state.isFtueInProgress) _state.powerupController->SetPowerUpUseableStatus(profile->identity, true);
+}
+
+void PowerupFTUE::HandleMessage(const OnPowerupUsedMessage& message) {
+  if (!powerupUnlockedThisLevel() || message.powerupId != powerupUnlockedThisLevel()->identity) return;
+  _state.isFtueInProgress = false;
+  Bus().Publish(FTUEHandFxTapHideMessage(message.powerupId));
+  _state.powerupController->SetAllPowerupUseableStatus(true);
+  RefreshBlocker();
+}
+
+void PowerupFTUE::OnEnable() {
+  Bus().RegisterHandler<OnPowerupUsedMessage>(*this);
+  _references.powerupBar->events().OnItemsChanged.Subscribe(*this, &PowerupFTUE::RefreshBlocker);
+}
+
+void PowerupFTUE::OnDisable() {
+  Bus().UnregisterHandler<OnPowerupUsedMessage>(*this);
+  if (_references.powerupBar) _references.powerupBar->events().OnItemsChanged.Unsubscribe(*this);
+}
+
+PowerupProfileRef PowerupFTUE::FindPowerupUnlockingAt(int level) const {
+  for (const auto& powerup : _state.powerupController->powerups()) {
+    if (powerup->profile()->unlockLevel == level) return powerup->profile();
+  }
+  return nullptr;
+}
+
+/// Only a press on the power-up's button ends the tutorial, so without that button nothing may be blocked.
+void PowerupFTUE::RefreshBlocker() {
+  const IdentityRef taught = _state.isFtueInProgress ? powerupUnlockedThisLevel()->identity : nullptr;
+  const bool hasButton = _references.powerupBar->Spotlight(taught);
+  SetPresent(*_references.UIBlockerCanvasGroup, hasButton);
+}
+
+}  // namespace com::Vantrel

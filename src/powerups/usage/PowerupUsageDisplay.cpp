@@ -1,0 +1,18 @@
+#include "powerups/usage/PowerupUsageDisplay.h"
+
+#include "engine/canvas/Image.h"
+
+namespace com::Vantrel {
+
+void PowerupUsageDisplay::Setup(SetupData setupData) {
+  _setupData = std::move(setupData);
+  _references.icon->sprite = powerup().profile->icon;
+  _references.cooldownProgress->fillAmount = 1;
+}
+
+void PowerupUsageDisplay::OnUpdate() {
+  if (!_setupData.powerupDB) return;
+  _references.cooldownProgress->fillAmount = powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB);
+}
+
+}  // namespace com::Vantrel
