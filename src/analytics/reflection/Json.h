@@ -18,7 +18,7 @@ std::string IndentedJson(const ParamDictionary& params);
 /// The record's fields and then its properties, as one object.
 std::string RecordJson(const TypeInfo& type, const std::any& record);
 
-// Both take items that are JSON already. An object's items alternate between key and value.
+// Both take items that are JSON already. An object's items alternate between key and value; a bare key gets quotes.
 std::string JsonArray(const std::vector<std::string>& items);
 std::string JsonObject(const std::vector<std::string>& items);
 

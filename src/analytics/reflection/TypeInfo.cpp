@@ -39,10 +39,19 @@ std::string SimpleName(const std::type_info& type, TypeKind kind) {
 
 }  // namespace
 
+void TypeInfo::AddEnumerator(Enumerator enumerator) {
+  const auto place = std::ranges::upper_bound(enumerators, enumerator.number, {}, &Enumerator::number);
+  enumerators.insert(place, std::move(enumerator));
+}
+
 std::string TypeInfo::FriendlyName() const {
+  return NameWithArguments([](const TypeInfo& argument) { return argument.FriendlyName(); });
+}
+
+std::string TypeInfo::NameWithArguments(std::string (*nameOf)(const TypeInfo&)) const {
   if (arguments.empty()) return name;
   std::vector<std::string> names;
-  for (const TypeRef argument : arguments) names.push_back(argument().FriendlyName());
+  for (const TypeRef argument : arguments) names.push_back(nameOf(argument()));
   return kind == TypeKind::Reference ? names.front() : fmt::format("{}<{}>", name, fmt::join(names, ", "));
 }
 

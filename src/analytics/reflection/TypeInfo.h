@@ -43,7 +43,7 @@ struct TypeInfo {
   std::string name;
   std::string fullName;
   std::vector<TypeRef> arguments;  ///< of a list, a dictionary or a reference
-  std::vector<Enumerator> enumerators;
+  std::vector<Enumerator> enumerators;  ///< in order of number
   std::vector<Member> fields;
   std::vector<Member> properties;
 
@@ -54,8 +54,11 @@ struct TypeInfo {
   /// Compact JSON.
   std::string (*toJson)(const std::any& value) = nullptr;
 
+  void AddEnumerator(Enumerator enumerator);
+
   /// With its arguments: "List<int>". A reference goes by what it refers to.
   std::string FriendlyName() const;
+  std::string NameWithArguments(std::string (*nameOf)(const TypeInfo&)) const;
 };
 
 /// Takes its names from the compiler's, except for the everyday types, which have short ones: "string", "DateTime".

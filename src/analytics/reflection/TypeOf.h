@@ -27,6 +27,10 @@ concept Dictionary = requires {
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
+/// A vector or a quaternion.
+template <class T>
+concept Components = requires(const T& value) { value[T::length() - 1]; };
+
 template <class T>
 concept SharedPointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
@@ -54,6 +58,10 @@ std::string JsonOf(const T& value) {
     return RecordJson(TypeOf<T>(), value);
   } else if constexpr (Reference<T>) {
     return value ? JsonOf(*value) : CompactJson(NullValue());
+  } else if constexpr (Components<T>) {
+    std::vector<std::string> items;
+    for (int i = 0; i < T::length(); ++i) items.insert(items.end(), {std::string(1, "xyzw"[i]), JsonOf(value[i])});
+    return JsonObject(items);
   } else if constexpr (List<T>) {
     std::vector<std::string> items;
     for (const auto& item : value) items.push_back(JsonOf(item));
@@ -98,7 +106,7 @@ template <class T>
 TypeInfo DescribeEnum() {
   TypeInfo type = NamedType(typeid(T), TypeKind::Enum);
   engine::ForEachEnumerator<T>([&](std::string_view name, T value) {
-    type.enumerators.push_back({name, static_cast<int>(value), value});
+    type.AddEnumerator({name, static_cast<int>(value), value});
   });
   return type;
 }

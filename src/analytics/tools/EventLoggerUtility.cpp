@@ -1,0 +1,94 @@
+#include "analytics/tools/EventLoggerUtility.h"
+
+#include <fmt/format.h>
+
+#include "analytics/ValueText.h"
+#include "analytics/reflection/Json.h"
+#include "analytics/tools/EventSample.h"
+#include "analytics/tools/TextFiles.h"
+#include "core/CustomDebug.h"
+
+namespace com::Vantrel {
+namespace {
+
+using Comments = std::vector<std::pair<std::string, std::string>>;
+
+std::string EventToJson(const IAnalyticsEvent& event) {
+  try {
+    return reflection::IndentedJson({{event.EventName(), event.EventParams()}});
+  } catch (const std::exception& error) {
+    CustomDebug::LogError(fmt::format("Failed to convert event to JSON: {}", error.what()));
+    return reflection::JsonObject({"error", reflection::CompactJson(fmt::format("Failed to serialize: {}", error.what()))});
+  }
+}
+
+std::string CreateJsonWithComments(std::string_view json, const Comments& paramComments) {
+  std::string text;
+  for (const std::string_view line : SplitLines(json)) {
+    const auto comment = std::ranges::find_if(
+        paramComments, [&](const auto& entry) { return Trim(line).starts_with(fmt::format("\"{}\":", entry.first)); });
+    if (comment != paramComments.end()) AppendLine(text, "    // " + comment->second);
+    AppendLine(text, line);
+  }
+  return text;
+}
+
+std::string AsLine(const std::string& text) { return text.empty() ? text : text + "\n"; }
+
+std::string Statistics(const EventLoggerUtility::Report& report) {
+  const int total = report.successful + report.failed;
+  const float rate = total == 0 ? 0 : static_cast<float>(report.successful) / static_cast<float>(total) * 100;
+  return fmt::format("## Statistics\n- Total events: {}\n- Successful: {}\n- Failed: {}\n- Success rate: {:.1f}%\n",
+                     total, report.successful, report.failed, rate);
+}
+
+}  // namespace
+
+EventLoggerUtility::Report EventLoggerUtility::LogAllEventTypes() {
+  _folder = MakeOutputFolder(_config.dataFolder, _config.outputFolder);
+  _comments = SourceComments::ExtractSourceCodeComments(_config.dataFolder);
+  CustomDebug::Log(fmt::format("Found {} event types", _catalogue.events().size()));
+
+  Report report{.summaryFile = _folder / "EventsSummary.md", .warnings = _comments.warnings()};
+  std::string summary =
+      fmt::format("# Analytics Events Summary\nGenerated on {}\n\n## Event List\n\n", DateTimeText(engine::LocalNow()));
+  for (const reflection::EventClass& eventType : _catalogue.events()) {
+    try {
+      Document(eventType, summary);
+      ++report.successful;
+    } catch (const std::exception& error) {
+      summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error.what());
+      report.warnings.push_back(fmt::format("{}: {}", eventType.name, error.what()));
+      ++report.failed;
+    }
+  }
+  WriteTextFile(report.summaryFile, summary + Statistics(report));
+  return report;
+}
+
+void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::string& summary) const {
+  const EventSample sample(eventType);
+  if (!sample.event()) throw std::runtime_error("Failed to create event instance");
+
+  const std::string comment = _comments.ForClass(eventType.name);
+  const std::string heading = comment.empty() ? "" : fmt::format("// {}\n\n", comment);
+  const std::string json = AsLine(CommentedJson(eventType.name, *sample.event()));
+  const std::string notes = AsLine(sample.GetParameterTypeDocumentation()) + AsLine(sample.GetEventEnumDocumentation());
+
+  summary += fmt::format("### {}\n{}{}\n{}{}\n", eventType.name, heading, kJsonFence, json, kPlainFence);
+  if (!notes.empty()) summary += fmt::format("{0}\n{1}{0}\n", kPlainFence, notes);
+  AppendLine(summary);
+  if (_config.createSeparateFilesForEachEvent) WriteTextFile(_folder / (eventType.name + ".json"), heading + json + notes);
+}
+
+std::string EventLoggerUtility::CommentedJson(const std::string& eventClass, const IAnalyticsEvent& event) const {
+  Comments paramComments;
+  const auto params = event.EventParams();
+  for (const auto& [key, value] : *params) {
+    std::string comment = _comments.FindCommentForParameter(eventClass, key);
+    if (!comment.empty()) paramComments.emplace_back(key, std::move(comment));
+  }
+  return CreateJsonWithComments(EventToJson(event), paramComments);
+}
+
+}  // namespace com::Vantrel

@@ -1,0 +1,141 @@
+#include "analytics/tools/EventSample.h"
+
+#include "analytics/reflection/TypeOf.h"
+#include "analytics/tools/TextFiles.h"
+#include "core/CustomDebug.h"
+#include "engine/base/Math.h"
+
+namespace com::Vantrel {
+namespace {
+
+using namespace reflection;
+
+constexpr int kRecursionLimit = 11;
+
+template <class... Types>
+bool IsOneOf(const TypeInfo& type) {
+  return ((&type == &TypeOf<Types>()) || ...);
+}
+
+/// The run-time type of a parameter's value.
+struct TypeNameOf {
+  std::string operator()(EnumValue value) const { return std::string(value.typeName); }
+  std::string operator()(const NestedParams&) const { return TypeOf<ParamDictionary>().name; }
+
+  template <class T>
+  std::string operator()(const T&) const {
+    return NamedType(typeid(T), TypeKind::Scalar).name;
+  }
+};
+
+}  // namespace
+
+std::string EventSample::GetParameterTypeDocumentation() const {
+  if (_parameterTypes.empty()) return {};
+  std::string text = "\n// Parameter types for this event:\n";
+  for (const auto& [name, type] : _parameterTypes) AppendLine(text, fmt::format("// {}: {}", name, type));
+  return text;
+}
+
+std::string EventSample::GetEventEnumDocumentation() const {
+  if (_eventEnums.empty()) return {};
+  std::string text = "\n// Enum values used in this event:\n";
+  for (const auto& [label, type] : _eventEnums) {
+    AppendLine(text, fmt::format("// {} ({}):", label, type->name));
+    for (const Enumerator& value : type->enumerators) AppendLine(text, fmt::format("//   {} = {}", value.name, value.number));
+  }
+  return text;
+}
+
+AnalyticsEventRef EventSample::CreateEventInstance(const EventClass& eventType) {
+  std::vector<Constructor> constructors = eventType.constructors;
+  std::ranges::stable_sort(constructors, {}, [](const Constructor& each) { return each.parameters.size(); });
+  for (const Constructor& constructor : constructors) {
+    try {
+      return Construct(constructor);
+    } catch (const std::exception& error) {
+      CustomDebug::LogWarning(error.what());
+    }
+  }
+  CustomDebug::LogError((constructors.empty() ? "No constructor found for " : "All constructors failed for ") + eventType.name);
+  return nullptr;
+}
+
+AnalyticsEventRef EventSample::Construct(const Constructor& constructor) {
+  std::vector<std::any> arguments;
+  for (const Parameter& parameter : constructor.parameters) arguments.push_back(MakeArgument(parameter));
+  const AnalyticsEventRef event = constructor.invoke(arguments);
+  const auto params = event->EventParams();
+  for (const auto& [key, value] : *params) {
+    if (!std::holds_alternative<NullValue>(value)) _parameterTypes.try_emplace(key, std::visit(TypeNameOf(), value));
+  }
+  return event;
+}
+
+std::any EventSample::MakeArgument(const Parameter& parameter) {
+  const std::string name(parameter.name);
+  const TypeInfo& type = parameter.type();
+  std::any value = GenerateDefaultValue(type, 0);
+  if (!value.has_value()) {
+    if (type.kind != TypeKind::Reference) throw std::runtime_error("Failed to create value for parameter " + name);
+    value = type.makeDefault();
+  }
+  _parameterTypes[name] = type.FriendlyName();
+  if (type.kind == TypeKind::Enum) _eventEnums[name] = &type;
+  return value;
+}
+
+std::any EventSample::GenerateDefaultValue(const TypeInfo& type, int recursionDepth) {
+  if (recursionDepth >= kRecursionLimit) {
+    CustomDebug::LogWarning("Reached recursion limit for type: " + type.fullName);
+    return {};
+  }
+  if (IsOneOf<std::string>(type)) return std::string("default_string");
+  if (IsOneOf<engine::LocalTime>(type)) return engine::LocalNow();
+  if (IsOneOf<int, float, double, bool, engine::Vec2i, engine::Vec2, engine::Vec3>(type)) return type.makeDefault();
+  switch (type.kind) {
+    case TypeKind::Enum: return type.enumerators.empty() ? type.makeDefault() : type.enumerators.front().value;
+    case TypeKind::Struct:
+    case TypeKind::Class: return GenerateRecord(type, recursionDepth);
+    case TypeKind::List:
+    case TypeKind::Dictionary: return type.makeDefault();
+    case TypeKind::Reference: return GenerateReference(type, recursionDepth);
+    case TypeKind::Scalar:
+    case TypeKind::Opaque: break;
+  }
+  CustomDebug::LogWarning("Couldn't create instance of type: " + type.fullName);
+  return {};
+}
+
+std::any EventSample::GenerateRecord(const TypeInfo& type, int recursionDepth) {
+  if (!type.makeDefault) {
+    const char* kind = type.kind == TypeKind::Struct ? "struct" : "class";
+    CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: it has no default", kind, type.name));
+    return {};
+  }
+  std::any record = type.makeDefault();
+  for (const Member& field : type.fields) {
+    const std::any value = GenerateDefaultValue(field.type(), recursionDepth + 1);
+    if (value.has_value()) field.set(record, value);
+    if (type.kind == TypeKind::Struct && field.type().kind == TypeKind::Enum) {
+      _eventEnums[fmt::format("{}.{}", type.name, field.name)] = &field.type();
+    }
+  }
+  return record;
+}
+
+// A dictionary behind a reference cannot be filled later, so it gets one entry now.
+std::any EventSample::GenerateReference(const TypeInfo& type, int recursionDepth) {
+  const TypeInfo& target = type.arguments.front()();
+  const std::any value = target.kind == TypeKind::Dictionary ? GenerateEntry(target, recursionDepth)
+                                                             : GenerateDefaultValue(target, recursionDepth);
+  return value.has_value() && type.makeFrom ? type.makeFrom({value}) : std::any();
+}
+
+std::any EventSample::GenerateEntry(const TypeInfo& dictionary, int recursionDepth) {
+  std::vector<std::any> parts;
+  for (const TypeRef argument : dictionary.arguments) parts.push_back(GenerateDefaultValue(argument(), recursionDepth + 1));
+  return std::ranges::all_of(parts, &std::any::has_value) ? dictionary.makeFrom(parts) : dictionary.makeDefault();
+}
+
+}  // namespace com::Vantrel
