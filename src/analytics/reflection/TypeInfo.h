@@ -42,7 +42,7 @@ struct TypeInfo {
   TypeKind kind = TypeKind::Opaque;
   std::string name;
   std::string fullName;
-  std::vector<TypeRef> arguments;  ///< of a list, a dictionary or a reference
+  std::vector<TypeRef> arguments;       ///< of a list, a dictionary or a reference
   std::vector<Enumerator> enumerators;  ///< in order of number
   std::vector<Member> fields;
   std::vector<Member> properties;

@@ -29,7 +29,9 @@ concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 /// A vector or a quaternion.
 template <class T>
-concept Components = requires(const T& value) { value[T::length() - 1]; };
+concept Components = requires(const T& value) {
+  value[T::length() - 1];
+};
 
 template <class T>
 concept SharedPointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;

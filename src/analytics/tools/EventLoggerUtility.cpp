@@ -18,7 +18,8 @@ std::string EventToJson(const IAnalyticsEvent& event) {
     return reflection::IndentedJson({{event.EventName(), event.EventParams()}});
   } catch (const std::exception& error) {
     CustomDebug::LogError(fmt::format("Failed to convert event to JSON: {}", error.what()));
-    return reflection::JsonObject({"error", reflection::CompactJson(fmt::format("Failed to serialize: {}", error.what()))});
+    return reflection::JsonObject(
+        {"error", reflection::CompactJson(fmt::format("Failed to serialize: {}", error.what()))});
   }
 }
 
@@ -78,7 +79,8 @@ void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::
   summary += fmt::format("### {}\n{}{}\n{}{}\n", eventType.name, heading, kJsonFence, json, kPlainFence);
   if (!notes.empty()) summary += fmt::format("{0}\n{1}{0}\n", kPlainFence, notes);
   AppendLine(summary);
-  if (_config.createSeparateFilesForEachEvent) WriteTextFile(_folder / (eventType.name + ".json"), heading + json + notes);
+  if (_config.createSeparateFilesForEachEvent)
+    WriteTextFile(_folder / (eventType.name + ".json"), heading + json + notes);
 }
 
 std::string EventLoggerUtility::CommentedJson(const std::string& eventClass, const IAnalyticsEvent& event) const {

@@ -42,7 +42,8 @@ std::string EventSample::GetEventEnumDocumentation() const {
   std::string text = "\n// Enum values used in this event:\n";
   for (const auto& [label, type] : _eventEnums) {
     AppendLine(text, fmt::format("// {} ({}):", label, type->name));
-    for (const Enumerator& value : type->enumerators) AppendLine(text, fmt::format("//   {} = {}", value.name, value.number));
+    for (const Enumerator& value : type->enumerators)
+      AppendLine(text, fmt::format("//   {} = {}", value.name, value.number));
   }
   return text;
 }
@@ -57,7 +58,8 @@ AnalyticsEventRef EventSample::CreateEventInstance(const EventClass& eventType) 
       CustomDebug::LogWarning(error.what());
     }
   }
-  CustomDebug::LogError((constructors.empty() ? "No constructor found for " : "All constructors failed for ") + eventType.name);
+  CustomDebug::LogError((constructors.empty() ? "No constructor found for " : "All constructors failed for ") +
+                        eventType.name);
   return nullptr;
 }
 
@@ -134,7 +136,8 @@ std::any EventSample::GenerateReference(const TypeInfo& type, int recursionDepth
 
 std::any EventSample::GenerateEntry(const TypeInfo& dictionary, int recursionDepth) {
   std::vector<std::any> parts;
-  for (const TypeRef argument : dictionary.arguments) parts.push_back(GenerateDefaultValue(argument(), recursionDepth + 1));
+  for (const TypeRef argument : dictionary.arguments)
+    parts.push_back(GenerateDefaultValue(argument(), recursionDepth + 1));
   return std::ranges::all_of(parts, &std::any::has_value) ? dictionary.makeFrom(parts) : dictionary.makeDefault();
 }
 

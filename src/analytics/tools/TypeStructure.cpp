@@ -26,7 +26,8 @@ std::optional<std::string> CreateDefaultValueForJson(const TypeInfo& type) {
   if (&type == &TypeOf<std::chrono::seconds>()) return CompactJson("00:00:00");
   if (&type == &TypeOf<engine::Quat>()) return type.toJson(engine::Quat(1, 0, 0, 0));
   if (&type == &TypeOf<engine::Color>()) return R"({"r":0.0,"g":0.0,"b":0.0,"a":1.0})";
-  const bool isVector = &type == &TypeOf<engine::Vec2i>() || &type == &TypeOf<engine::Vec2>() || &type == &TypeOf<engine::Vec3>();
+  const bool isVector =
+      &type == &TypeOf<engine::Vec2i>() || &type == &TypeOf<engine::Vec2>() || &type == &TypeOf<engine::Vec3>();
   if (type.kind == TypeKind::Scalar || isVector) return type.toJson(type.makeDefault());
   return std::nullopt;
 }
