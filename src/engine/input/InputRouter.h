@@ -11,7 +11,6 @@
 namespace engine {
 
 class Gesture;
-class TypingListener;
 
 /// Queues the platform's input and hands it to the scene's listeners in the frame's input step.
 class InputRouter final {
@@ -54,13 +53,15 @@ class InputRouter final {
   void BeginGesture(int pointerId, Vec2 position);
   void EndGesture(int pointerId, Vec2 position);
   void Track(int pointerId, Vec2 position);
+  void DropPausedGestures();
   void CancelGestures(const std::function<bool(const Gesture&)>& isCancelled);
-  void SendTyping(const std::function<void(TypingListener&)>& send) const;
+  template <class Method, class... Args>
+  void TellTypingTarget(Method method, const Args&... args) const;
 
   std::vector<Input> _queue;
   std::vector<Input> _delivering;
   std::vector<std::unique_ptr<Gesture>> _gestures;  // oldest first
-  Handle<Component> _typingTarget;
+  Handle<SceneObject> _typingTarget;
   Vec2 _primaryPosition{0};
 };
 

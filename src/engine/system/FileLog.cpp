@@ -1,0 +1,41 @@
+#include "engine/system/FileLog.h"
+
+#include <iostream>
+
+#include "engine/store/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kOldSuffix = ".old";
+
+std::string_view PrefixOf(LogLevel level) {
+  if (level == LogLevel::Info) return "";
+  return level == LogLevel::Warning ? "warning: " : "error: ";
+}
+
+}  // namespace
+
+FileLog::FileLog(std::filesystem::path file, std::size_t maxBytes)
+    : _file(std::move(file)), _maxBytes(maxBytes), _stream(_file) {
+  std::error_code ignored;
+  if (_stream) std::filesystem::remove(WithSuffix(_file, kOldSuffix), ignored);
+}
+
+void FileLog::Write(LogLevel level, std::string_view line) {
+  const std::string entry = fmt::format("{}{}", PrefixOf(level), line).substr(0, _maxBytes - 1) + '\n';
+  if (level == LogLevel::Error) std::cerr << entry;
+  if (!_stream) return;
+  if (_bytes + entry.size() > _maxBytes) StartNewFile();
+  _stream << entry << std::flush;
+  _bytes += entry.size();
+}
+
+void FileLog::StartNewFile() {
+  std::error_code ignored;
+  std::filesystem::rename(_file, WithSuffix(_file, kOldSuffix), ignored);
+  _stream = std::ofstream(_file);
+  _bytes = 0;
+}
+
+}  // namespace engine

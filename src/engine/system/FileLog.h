@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/system/Log.h"
+
+namespace engine {
+
+/// A log file that starts empty. When it is full it becomes NAME.old and a new one begins, so the latest lines are
+/// always there. Errors also go to standard error, even when the file cannot be written.
+class FileLog final : public LogSink {
+ public:
+  explicit FileLog(std::filesystem::path file, std::size_t maxBytes = 1 << 20);
+
+  void Write(LogLevel level, std::string_view line) override;
+
+ private:
+  void StartNewFile();
+
+  std::filesystem::path _file;
+  std::size_t _maxBytes;
+  std::ofstream _stream;
+  std::size_t _bytes = 0;
+};
+
+}  // namespace engine
