@@ -10,6 +10,10 @@
 #include "support/FrameDriver.h"
 #include "support/TestHost.h"
 
+namespace platform {
+class GameData;
+}
+
 namespace support {
 
 struct LaunchOptions {
@@ -75,5 +79,7 @@ class HeadlessGame : public TestHost {
 
 /// Where the build has imported the assets.
 std::filesystem::path DataFolder();
+/// Its pictures and font, loaded once for all games.
+const platform::GameData& Data();
 
 }  // namespace support

@@ -1,0 +1,49 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/DesktopFeedback.h"
+#include "platform/Folders.h"
+#include "platform/MainLoop.h"
+#include "platform/PlayerFiles.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "platform/data/GameData.h"
+#include "scene/Game.h"
+#include "services/LocalServices.h"
+
+namespace {
+
+void Play() {
+  const platform::GameData data(platform::DataFolder());
+  platform::Window window(data);
+  platform::PlayerFiles files(platform::UserFolder());
+  platform::SystemCalendar calendar;
+  platform::DesktopFeedback feedback;
+  const engine::Host host{
+      .store = files.store(),
+      .log = files.log(),
+      .calendar = calendar,
+      .feedback = feedback,
+      .font = data.font(),
+      .sprites = data.sprites(),
+      .info = {.version = SNUGLOAD_VERSION, .buildId = SNUGLOAD_BUILD_ID, .deviceId = files.deviceId()},
+      .seed = platform::FreshSeed(),
+  };
+
+  com::Vantrel::LocalServices services;
+  com::Vantrel::Game game(host, services, data.folder());
+  platform::MainLoop loop(window, game.runtime());
+  loop.RunFrame();
+  feedback.Open();
+  loop.RunUntilQuit();
+}
+
+}  // namespace
+
+int main() try {
+  Play();
+  return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  std::cerr << "snugload: " << failure.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+/// data/ beside the running program, or the installed one of its prefix.
+std::filesystem::path DataFolder();
+
+/// Where the player's files live, made if need be. Nothing when it cannot be made.
+std::optional<std::filesystem::path> UserFolder();
+
+}  // namespace platform

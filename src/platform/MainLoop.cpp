@@ -1,0 +1,50 @@
+#include "platform/MainLoop.h"
+
+#include <csignal>
+#include <thread>
+#include <utility>
+
+#include "engine/Runtime.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+constexpr int kBackgroundFrameRate = 10;
+
+volatile std::sig_atomic_t wasSignalled = false;
+
+}  // namespace
+
+MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
+    : _window(window), _runtime(runtime), _events(window, runtime) {
+  wasSignalled = false;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = true; });
+}
+
+void MainLoop::RunFrame() {
+  _events.Pump();
+  const Clock::time_point now = Clock::now();
+  const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
+  if (_events.isInBackground()) return;
+  _runtime.Step(elapsed.count());
+  _runtime.Draw(_list);
+  _window.Show(_list);
+}
+
+void MainLoop::RunUntilQuit() {
+  while (!_events.isClosed() && !wasSignalled) {
+    WaitForNextFrame();
+    RunFrame();
+  }
+  _runtime.Quit();
+}
+
+void MainLoop::WaitForNextFrame() {
+  const int rate = _events.isInBackground() ? kBackgroundFrameRate : std::max(_runtime.targetFrameRate(), 1);
+  // A late frame is not made up for with early ones.
+  _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+  std::this_thread::sleep_until(_nextFrame);
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/draw/DrawList.h"
+#include "platform/EventPump.h"
+
+namespace platform {
+
+/// Steps a game in real time and shows it in the window. From its making on, SIGINT and SIGTERM ask for a quit.
+class MainLoop final {
+ public:
+  MainLoop(Window& window, engine::Runtime& runtime);
+
+  /// In the background the game is neither stepped nor drawn.
+  void RunFrame();
+  /// Returns when the window was closed or a signal came, and the game has quit in order.
+  void RunUntilQuit();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void WaitForNextFrame();
+
+  Window& _window;
+  engine::Runtime& _runtime;
+  EventPump _events;
+  engine::DrawList _list;
+  Clock::time_point _lastFrame = Clock::now();
+  Clock::time_point _nextFrame = _lastFrame;
+};
+
+}  // namespace platform

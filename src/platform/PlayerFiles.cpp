@@ -1,0 +1,37 @@
+#include "platform/PlayerFiles.h"
+
+#include "engine/store/FileStore.h"
+#include "engine/store/Files.h"
+#include "engine/system/Random.h"
+#include "platform/System.h"
+
+namespace platform {
+
+PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder)
+    : _log(folder ? *folder / "snugload.log" : ""), _deviceId(engine::RandomSource(FreshSeed()).Guid()) {
+  if (folder) {
+    Open(*folder);
+  } else {
+    _log.Write(engine::LogLevel::Error, "There is no folder to save in, so progress will not be kept.");
+  }
+}
+
+void PlayerFiles::Open(const std::filesystem::path& folder) {
+  _store = std::make_unique<engine::FileStore>(folder / "save.json", _log);
+  try {
+    LoadOrKeepDeviceId(folder / "device-id");
+  } catch (const std::system_error& failure) {
+    _log.Write(engine::LogLevel::Warning, fmt::format("The device id could not be kept: {}", failure.what()));
+  }
+}
+
+void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
+  const std::string kept = engine::ReadFile(file).value_or("");
+  if (kept.size() == _deviceId.size() && kept.find_first_not_of("0123456789abcdef-") == kept.npos) {
+    _deviceId = kept;
+  } else {
+    engine::WriteFileDurably(file, _deviceId);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/FileLog.h"
+
+namespace platform {
+
+/// What is kept in the player's folder. Without a folder the game is played all the same, and nothing lasts.
+class PlayerFiles final {
+ public:
+  explicit PlayerFiles(const std::optional<std::filesystem::path>& folder);
+
+  engine::LogSink& log() { return _log; }
+  engine::KeyValueStore& store() { return *_store; }
+  /// Made at random on the first launch. It says nothing about the machine.
+  const std::string& deviceId() const { return _deviceId; }
+
+ private:
+  void Open(const std::filesystem::path& folder);
+  void LoadOrKeepDeviceId(const std::filesystem::path& file);
+
+  engine::FileLog _log;
+  std::unique_ptr<engine::KeyValueStore> _store = std::make_unique<engine::KeyValueStore>();
+  std::string _deviceId;
+};
+
+}  // namespace platform

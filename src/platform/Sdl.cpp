@@ -1,0 +1,48 @@
+#include "platform/Sdl.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool Start(unsigned subsystem) {
+  const QuietProbing quiet;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(subsystem) == 0;
+}
+
+}  // namespace
+
+void SdlDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+void ThrowSdlError(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+Subsystem::Subsystem(unsigned flag) : _flag(flag), _isStarted(Start(flag)) {}
+
+Subsystem::~Subsystem() {
+  if (_isStarted) SDL_QuitSubSystem(_flag);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+QuietProbing::QuietProbing() : _standardError(dup(STDERR_FILENO)) {
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+QuietProbing::~QuietProbing() {
+  dup2(_standardError, STDERR_FILENO);
+  close(_standardError);
+}
+
+}  // namespace platform

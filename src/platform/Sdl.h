@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+// Only declared, so that no header of this layer brings SDL to the layers above.
+struct Mix_Chunk;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+struct SdlDeleter {
+  void operator()(Mix_Chunk* chunk) const;
+  void operator()(SDL_Renderer* renderer) const;
+  void operator()(SDL_Surface* surface) const;
+  void operator()(SDL_Texture* texture) const;
+  void operator()(SDL_Window* window) const;
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, SdlDeleter>;
+
+/// Throws "WHAT: SDL's reason".
+[[noreturn]] void ThrowSdlError(std::string_view what);
+
+/// Takes over what an SDL call has made, and throws when it has made nothing.
+template <class T>
+Owned<T> Own(T* made, std::string_view whatFailed) {
+  if (!made) ThrowSdlError(whatFailed);
+  return Owned<T>(made);
+}
+
+/// Keeps one of SDL's subsystems started, if it can be.
+class Subsystem final {
+ public:
+  explicit Subsystem(unsigned flag);
+  Subsystem(const Subsystem&) = delete;
+  ~Subsystem();
+
+  explicit operator bool() const { return _isStarted; }
+
+ private:
+  unsigned _flag;
+  bool _isStarted;
+};
+
+/// Closes standard error for its lifetime. System libraries complain there about every driver that SDL merely tries.
+class QuietProbing final {
+ public:
+  QuietProbing();
+  QuietProbing(const QuietProbing&) = delete;
+  ~QuietProbing();
+
+ private:
+  int _standardError;
+};
+
+}  // namespace platform

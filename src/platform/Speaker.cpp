@@ -1,0 +1,59 @@
+#include "platform/Speaker.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/base/Math.h"
+#include "engine/system/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kAnyGroup = -1;
+
+/// In the format that the sounds are imported in, so that loading one converts nothing.
+bool OpenDevice() {
+  constexpr int kSampleRate = 44100;
+  constexpr int kBufferSamples = 1024;
+  const QuietProbing quiet;
+  return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, /*channels=*/1, kBufferSamples, nullptr, 0) == 0;
+}
+
+}  // namespace
+
+Speaker::Speaker() : _audio(SDL_INIT_AUDIO), _isOpen(_audio && OpenDevice()) {
+  if (_isOpen) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    engine::Log("Playing without sound: {}", SDL_GetError());
+  }
+}
+
+Speaker::~Speaker() {
+  _samples.clear();
+  if (_isOpen) Mix_CloseAudio();
+}
+
+void Speaker::Play(const engine::Sound& sound, float volume, const void* source) {
+  Mix_Chunk* samples = _isOpen ? SamplesOf(sound) : nullptr;
+  if (!samples) return;
+  const int idle = Mix_GroupAvailable(kAnyGroup);
+  const int channel = idle >= 0 ? idle : std::max(Mix_GroupOldest(kAnyGroup), 0);
+  Mix_Volume(channel, static_cast<int>(engine::Clamp01(volume) * MIX_MAX_VOLUME));
+  Mix_PlayChannel(channel, samples, /*loops=*/0);
+  _sourceOfChannel[channel] = source;
+}
+
+void Speaker::Stop(const void* source) {
+  for (int channel = 0; _isOpen && channel < kChannels; ++channel) {
+    if (_sourceOfChannel[channel] == source) Mix_HaltChannel(channel);
+  }
+}
+
+Mix_Chunk* Speaker::SamplesOf(const engine::Sound& sound) {
+  const auto [entry, isNew] = _samples.try_emplace(sound.name);
+  if (isNew) entry->second.reset(Mix_LoadWAV(sound.file.c_str()));
+  if (isNew && !entry->second) engine::LogError("{}: {}", sound.file.string(), SDL_GetError());
+  return entry->second.get();
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "platform/Sdl.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+/// The game's window: portrait, resizable, and hidden until there is something to show.
+class Window final {
+ public:
+  /// Throws when there is no display.
+  explicit Window(const GameData& data);
+
+  /// Once a frame. Draws only when that would change what is on the screen, and tells whether it did.
+  bool Show(const engine::DrawList& list);
+  /// The next `Show` draws in any case.
+  void Invalidate() { _isStale = true; }
+
+  /// In the units of mouse positions, which on a dense screen are larger than pixels.
+  engine::Vec2i size() const;
+
+ private:
+  void Present(const engine::DrawList& list);
+
+  Subsystem _video;
+  Owned<SDL_Window> _window;
+  Owned<SDL_Renderer> _sdlRenderer;
+  Renderer _renderer;
+  engine::DrawList _shown;
+  bool _isStale = true;
+  bool _hasAppeared = false;
+};
+
+}  // namespace platform

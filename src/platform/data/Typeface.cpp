@@ -1,0 +1,86 @@
+#include "platform/data/Typeface.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/base/Utf8.h"
+#include "platform/data/FileChecks.h"
+#include "platform/pictures/Pixels.h"
+
+namespace platform {
+namespace {
+
+/// Measures come in whole pixels, so they are taken at a size where that loses nothing.
+constexpr int kMeasuringSize = 1000;
+
+}  // namespace
+
+class Typeface::Face {
+ public:
+  explicit Face(const std::filesystem::path& file) {
+    if (TTF_Init() != 0) ThrowSdlError("Fonts cannot be read");
+    _font = TTF_OpenFont(file.c_str(), kMeasuringSize);
+    if (!_font) ThrowDamaged(file);
+    TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+  }
+  Face(const Face&) = delete;
+
+  ~Face() {
+    TTF_CloseFont(_font);
+    TTF_Quit();
+  }
+
+  /// The spaces keep ink that overhangs the pen out of the measure.
+  int PaddedWidth(const std::string& text) const {
+    int width = 0;
+    TTF_SizeUTF8(_font, fmt::format(" {} ", text).c_str(), &width, nullptr);
+    return width;
+  }
+
+  /// The top left corner of the ink, from the pen, y up.
+  engine::Vec2i InkCorner(char32_t character) const {
+    engine::Vec2i corner(0);
+    TTF_GlyphMetrics32(_font, character, &corner.x, nullptr, nullptr, &corner.y, nullptr);
+    return corner;
+  }
+
+  Bitmap Render(char32_t character, int size, int outline) {
+    TTF_SetFontOutline(_font, 0);
+    TTF_SetFontSize(_font, size);
+    const engine::Vec2i ink = InkCorner(character);
+    const engine::Vec2i pen(std::max(0, -ink.x), std::max(TTF_FontAscent(_font), ink.y));
+    TTF_SetFontOutline(_font, outline);
+    return {Owned<SDL_Surface>(TTF_RenderGlyph32_Blended(_font, character, {255, 255, 255, 255})), pen + outline};
+  }
+
+ private:
+  TTF_Font* _font;
+};
+
+Typeface::Typeface(const std::filesystem::path& file) {
+  CheckFont(file);
+  _measuring = std::make_unique<Face>(file);
+  _rendering = std::make_unique<Face>(file);
+}
+
+Typeface::~Typeface() = default;
+
+float Typeface::Advance(char32_t previous, char32_t character) const {
+  const auto [entry, isNew] = _advances.try_emplace({previous, character});
+  if (isNew) {
+    const std::string before = previous ? engine::ToUtf8(previous) : "";
+    const int width = _measuring->PaddedWidth(before + engine::ToUtf8(character)) - _measuring->PaddedWidth(before);
+    entry->second = static_cast<float>(width) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+float Typeface::CapHeight() const { return static_cast<float>(_measuring->InkCorner(U'H').y) / kMeasuringSize; }
+
+Typeface::Bitmap Typeface::Render(char32_t character, int size, int outline) const {
+  constexpr int kMargin = 2;  // lets ink at the very edge fade out when it is filtered
+  const Bitmap tight = _rendering->Render(character, size, outline);
+  if (!tight.pixels) return {};
+  return {WithClearWhiteMargin(*tight.pixels, kMargin), tight.pen + kMargin};
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+
+namespace platform {
+
+/// Keeps values, which tell their `bytes()`, within a budget by dropping those that were used longest ago.
+/// What the present frame has used is never dropped.
+template <class Key, class Value>
+class FrameCache final {
+ public:
+  explicit FrameCache(std::size_t budgetBytes) : _budget(budgetBytes) {}
+
+  bool Contains(const Key& key) const { return _index.contains(key); }
+  bool HasRoomFor(std::size_t bytes) const { return _bytes + bytes <= _budget; }
+
+  /// Null when it is not there.
+  const Value* Use(const Key& key) {
+    const auto found = _index.find(key);
+    if (found == _index.end()) return nullptr;
+    _entries.splice(_entries.end(), _entries, found->second);
+    found->second->lastFrame = _frame;
+    return &found->second->value;
+  }
+
+  /// For a key that is not there.
+  const Value& Add(const Key& key, Value value) {
+    _bytes += value.bytes();
+    _index[key] = _entries.insert(_entries.end(), {key, std::move(value), _frame});
+    return _entries.back().value;
+  }
+
+  void EndFrame() {
+    while (_bytes > _budget && _entries.front().lastFrame != _frame) DropOldest();
+    ++_frame;
+  }
+
+  void Clear() {
+    while (!_entries.empty()) DropOldest();
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Value value;
+    std::uint64_t lastFrame;
+  };
+
+  void DropOldest() {
+    _bytes -= _entries.front().value.bytes();
+    _index.erase(_entries.front().key);
+    _entries.pop_front();
+  }
+
+  std::size_t _budget;
+  std::size_t _bytes = 0;
+  std::uint64_t _frame = 0;
+  std::list<Entry> _entries;  // the least recently used first
+  std::map<Key, typename std::list<Entry>::iterator> _index;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/draw/Quad.h"
+#include "platform/render/FrameCache.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class Typeface;
+
+/// Glyphs in a few sizes, each drawn somewhat shrunk. That keeps them sharp at any position between pixels, and text
+/// that an animation scales goes through only those few.
+class GlyphCache final {
+ public:
+  struct Entry {
+    Texture texture;
+    engine::Rect extent;  ///< what the texture covers, in font sizes from the pen
+
+    std::size_t bytes() const { return sizeof(Entry) + texture.bytes(); }
+  };
+
+  GlyphCache(SDL_Renderer& renderer, const Typeface& font);
+
+  /// For a font size in pixels on the screen.
+  const Entry& Get(engine::Glyph glyph, float pixelSize);
+  void EndFrame() { _cache.EndFrame(); }
+
+ private:
+  Entry Render(char32_t character, int size, int outline) const;
+
+  SDL_Renderer& _renderer;
+  const Typeface& _font;
+  FrameCache<std::tuple<char32_t, int, int>, Entry> _cache;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/render/PictureCache.h"
+
+#include "engine/draw/Sprite.h"
+#include "engine/system/Log.h"
+#include "platform/data/GameData.h"
+#include "platform/pictures/PictureFiles.h"
+#include "platform/pictures/Pixels.h"
+
+namespace platform {
+namespace {
+
+using engine::Sprite;
+
+constexpr std::size_t kLargeBudgetBytes = 40 << 20;
+constexpr std::size_t kSmallBudgetBytes = 18 << 20;
+constexpr float kLargeArea = 600'000;
+/// A copy may be enlarged by this much before the next finer one is needed.
+constexpr float kMostEnlargement = 1.1f;
+
+float AreaOf(const Sprite* sprite) { return sprite->size.x * sprite->size.y; }
+bool IsLarge(const Sprite& sprite) { return AreaOf(&sprite) >= kLargeArea; }
+
+std::size_t BytesOf(const Sprite& sprite, int halvings) {
+  return sizeof(std::uint32_t) * static_cast<std::size_t>(AreaOf(&sprite)) >> 2 * halvings;
+}
+
+int HalvingsFor(float pixelsPerSpriteUnit) {
+  int halvings = 0;
+  while (halvings < kMostHalvings && pixelsPerSpriteUnit * (2 << halvings) <= kMostEnlargement) ++halvings;
+  return halvings;
+}
+
+Texture LoadTexture(SDL_Renderer& renderer, const std::filesystem::path& file) try {
+  const Owned<SDL_Surface> pixels = LoadSurface(file);
+  BleedColors(*pixels);
+  return {renderer, *pixels};
+} catch (const std::runtime_error& failure) {
+  engine::LogError("{}", failure.what());  // it was whole at the start; play goes on without it
+  return {};
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer& renderer, const GameData& data, Duration loadTimePerFrame)
+    : _renderer(renderer),
+      _data(data),
+      _loadTimePerFrame(loadTimePerFrame),
+      _large(kLargeBudgetBytes),
+      _small(kSmallBudgetBytes) {}
+
+void PictureCache::BeginFrame(float pixelsPerUnit) {
+  _pixelsPerUnit = pixelsPerUnit;
+  _loadTimeLeft = _loadTimePerFrame;
+  _hasStandIns = false;
+  if (HalvingsFor(pixelsPerUnit) != _windowHalvings) StartOver(HalvingsFor(pixelsPerUnit));
+}
+
+const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
+  // A large picture keeps to its preloaded copy, however an animation scales it.
+  const int halvings = IsLarge(sprite) ? _windowHalvings : HalvingsFor(scale * _pixelsPerUnit);
+  if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+  return _loadTimeLeft > Duration::zero() ? Load(sprite, halvings) : StandIn(sprite);
+}
+
+void PictureCache::EndFrame() {
+  _large.EndFrame();
+  _small.EndFrame();
+}
+
+void PictureCache::Preload() {
+  for (; !_toPreload.empty() && _loadTimeLeft > Duration::zero(); _toPreload.pop_back()) {
+    const Sprite& sprite = *_toPreload.back();
+    const Cache& cache = CacheOf(sprite);
+    if (cache.Contains({&sprite, _windowHalvings}) || !cache.HasRoomFor(BytesOf(sprite, _windowHalvings))) continue;
+    Load(sprite, _windowHalvings);
+  }
+  _loadTimeLeft = _loadTimePerFrame;
+}
+
+void PictureCache::StartOver(int windowHalvings) {
+  _windowHalvings = windowHalvings;
+  _large.Clear();
+  _small.Clear();
+  _toPreload.clear();
+  for (const auto& [name, sprite] : _data.sprites().all()) _toPreload.push_back(sprite.get());
+  std::ranges::sort(_toPreload, {}, AreaOf);
+}
+
+PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) { return IsLarge(sprite) ? _large : _small; }
+
+const Texture& PictureCache::StandIn(const Sprite& sprite) {
+  _hasStandIns = true;
+  for (int halvings = 0; halvings <= kMostHalvings; ++halvings) {
+    if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+  }
+  return Load(sprite, kMostHalvings);
+}
+
+const Texture& PictureCache::Load(const Sprite& sprite, int halvings) {
+  const auto start = std::chrono::steady_clock::now();
+  Texture texture = LoadTexture(_renderer, PictureFile(_data.folder(), sprite.name, halvings));
+  _loadTimeLeft -= std::chrono::steady_clock::now() - start;
+  return CacheOf(sprite).Add({&sprite, halvings}, std::move(texture));
+}
+
+}  // namespace platform

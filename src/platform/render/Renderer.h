@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/GlyphCache.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/Viewport.h"
+
+namespace engine {
+class DrawList;
+}
+
+namespace platform {
+
+/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins.
+class Renderer final {
+ public:
+  Renderer(SDL_Renderer& renderer, const GameData& data, PictureCache::Duration loadTimePerFrame);
+
+  void Draw(const engine::DrawList& list);
+  /// False when drawing the last list again would give a better picture.
+  bool IsSharp() const { return !_pictures.hasStandIns(); }
+  /// Once a frame, drawn or not.
+  void Preload() { _pictures.Preload(); }
+
+ private:
+  void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
+  void DrawQuad(const engine::Quad& quad, const Viewport& viewport);
+  void DrawGlyph(const engine::Quad& quad, const engine::Corners& square);
+
+  Painter _painter;
+  PictureCache _pictures;
+  GlyphCache _glyphs;
+};
+
+}  // namespace platform
