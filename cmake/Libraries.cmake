@@ -7,6 +7,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(tsl-ordered-map REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # The libraries that every layer may use, and their precompiled header.
 add_library(snugload_common INTERFACE)

@@ -1,5 +1,6 @@
 #include "engine/canvas/GridLayout.h"
 
+#include "engine/canvas/PlaceInLayout.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -26,19 +27,15 @@ void GridLayout::FitToGrid(Handle<Transform> fitted) {
 
 void GridLayout::Invalidate() { transform().SetLayout(this); }
 
-// The fitted transform is not a child, so reading it would not bring the layout up to date.
-void GridLayout::OnInvalidated() {
-  if (_fitted) _fitted->SetSizeDelta(GridSize());
-}
-
 void GridLayout::Arrange() {
+  if (_fitted) _fitted->SetSizeDelta(GridSize());
   const Vec2 firstCenter = (GridSize() - _cellSize) * Vec2(-0.5f, 0.5f);
   const Vec2 step = (_cellSize + _spacing) * Vec2(1, -1);
   int index = 0;
   for (const auto& child : object().children()) {
     if (!child->isActiveSelf()) continue;
     const Vec2 center = firstCenter + step * Vec2(index % _columns, index / _columns);
-    child->transform().SetSizeDelta(_cellSize).CenterAt(center);
+    PlaceInLayout(child->transform(), center, _cellSize);
     ++index;
   }
 }

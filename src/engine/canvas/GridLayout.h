@@ -19,9 +19,7 @@ class GridLayout final : public Component, private Layout {
   void FitToGrid(Handle<Transform> fitted);
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnInvalidated() override;
+  void OnCreate() override { Invalidate(); }
   void Arrange() override;
 
   void Invalidate();

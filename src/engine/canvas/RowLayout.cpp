@@ -1,5 +1,8 @@
 #include "engine/canvas/RowLayout.h"
 
+#include <ranges>
+
+#include "engine/canvas/PlaceInLayout.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -11,9 +14,9 @@ void RowLayout::Arrange() {
 
   float left = -width / 2;
   for (const auto& child : shown) {
-    const float childWidth = child->transform().sizeDelta().x;
-    child->transform().CenterAt({left + childWidth / 2, 0});
-    left += childWidth + _spacing;
+    const Vec2 size = child->transform().sizeDelta();
+    PlaceInLayout(child->transform(), {left + size.x / 2, 0}, size);
+    left += size.x + _spacing;
   }
 }
 

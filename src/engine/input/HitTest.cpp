@@ -16,7 +16,8 @@ void Search(SceneObject& object, Vec2 point, int sortingOrder, Hit& best) {
   for (const Drawable* drawable : object.drawables()) {
     if (!drawable->IsRunning()) continue;
     if (!drawable->AdmitsPointer(point)) return;
-    if (auto* canvas = dynamic_cast<const Canvas*>(drawable)) sortingOrder = std::max(sortingOrder, canvas->sortingOrder);
+    if (auto* canvas = dynamic_cast<const Canvas*>(drawable))
+      sortingOrder = std::max(sortingOrder, canvas->sortingOrder);
     isHit = isHit || drawable->IsHit(point);
   }
   if (isHit && sortingOrder >= best.sortingOrder) best = {&object, sortingOrder};

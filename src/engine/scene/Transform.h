@@ -14,8 +14,6 @@ class Layout {
  public:
   virtual ~Layout() = default;
   virtual void Arrange() = 0;
-  /// Called at once, for what cannot wait until a child is read.
-  virtual void OnInvalidated() {}
 };
 
 /// Where an object is: a rectangle anchored in its parent's rectangle, with a rotation and a scale about its pivot.

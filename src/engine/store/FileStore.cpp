@@ -49,7 +49,10 @@ fs::path FreeBadName(const fs::path& file) {
 FileStore::FileStore(const fs::path& file, LogSink& log) : FileStore(file, log, Load(file)) {}
 
 FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
-    : KeyValueStore(std::move(contents.values)), _file(std::move(file)), _log(log), _isUnreadable(contents.isUnreadable) {
+    : KeyValueStore(std::move(contents.values)),
+      _file(std::move(file)),
+      _log(log),
+      _isUnreadable(contents.isUnreadable) {
   if (!_isUnreadable) return;
   _log.Write(LogLevel::Error, fmt::format("{} cannot be read. Its backup is used, if there is one.", _file.string()));
 }

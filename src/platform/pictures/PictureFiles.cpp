@@ -62,13 +62,15 @@ std::vector<engine::Sprite> ReadIndex(const fs::path& file) try {
 }  // namespace
 
 fs::path PictureFile(const fs::path& dataFolder, std::string_view name, int halvings) {
-  return dataFolder / "art" / (halvings == 0 ? fmt::format("{}.png", name) : fmt::format("{}.{}.png", name, 1 << halvings));
+  return dataFolder / "art" /
+         (halvings == 0 ? fmt::format("{}.png", name) : fmt::format("{}.{}.png", name, 1 << halvings));
 }
 
 engine::SpriteLibrary LoadSprites(const fs::path& dataFolder) {
   engine::SpriteLibrary::Sprites sprites;
   for (engine::Sprite& sprite : ReadIndex(dataFolder / "art" / "index.json")) {
-    for (int halvings = 0; halvings <= kMostHalvings; ++halvings) CheckPng(PictureFile(dataFolder, sprite.name, halvings));
+    for (int halvings = 0; halvings <= kMostHalvings; ++halvings)
+      CheckPng(PictureFile(dataFolder, sprite.name, halvings));
     sprite.alphaAt = AlphaMask(PictureFile(dataFolder, sprite.name, kMostHalvings));
     sprites[sprite.name] = std::make_shared<const engine::Sprite>(sprite);
   }
