@@ -1,5 +1,6 @@
 #include "platform/Speaker.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/base/Math.h"
