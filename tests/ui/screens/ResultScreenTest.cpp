@@ -1,0 +1,157 @@
+#include "ads/Placements.h"
+#include "ads/RewardedVideoManager.h"
+#include "core/bus/GlobalMessageSystem.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelMessages.h"
+#include "support/FlowTest.h"
+#include "support/Videos.h"
+#include "ui/screens/ResultScreen.h"
+#include "ui/screens/ScreenData.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace com::Vantrel {
+namespace {
+
+using namespace support;
+
+class Result : public FlowTest {
+ protected:
+  void WinThirdLevel() {
+    Play({.position = {2, 2, 8}, .saved = {{"Resource_Coins", 0}}});
+    ClearBoard();
+    WaitForResult();
+  }
+
+  void Lose() {
+    Play({.moves = 3});
+    RunOutOfMoves();
+  }
+
+  static void ContinueUntilPaid() {
+    Click(FindObject("ContinueButton"));
+    ASSERT_TRUE(StepUntil([] { return Coins() > 0; }));
+  }
+
+  /// As a provider would that reports a reward late, or twice.
+  static void Reward(std::string_view placement) {
+    Event<std::string_view> rewarded = RewardedVideoManager::Instance()->OnRewarded();
+    rewarded.Raise(placement);
+  }
+
+  static void ExpectBackInTheGame() {
+    WaitForResultToClose();
+    Player::WaitUntilReady();
+    EXPECT_EQ(ScreenManager::Instance()->GetCurrentScreenID(), ScreenID::GameScreen);
+  }
+};
+
+TEST_F(Result, ContinuePaysFiftyAndTheNextLevelLoads) {
+  WinThirdLevel();
+  EXPECT_EQ(Find<ResultScreen>().references().reasonText->text(), "level 3 cleared!");
+  EXPECT_EQ(TextOf("CoinsWon"), "+50");
+  EXPECT_FALSE(FindObject("TryAgainButton").IsActive());
+
+  Click(FindObject("ContinueButton"));
+  EXPECT_EQ(Coins(), 0);
+  ExpectBackInTheGame();
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(TextOf("Coins"), "50");
+  EXPECT_EQ(TextOf("LevelText"), "Level 4");
+}
+
+TEST_F(Result, EachWinPaysAfresh) {
+  Play({.subLevels = {1}});
+  ClearBoard();
+  WaitForResult();
+  Click(FindObject("ContinueButton"));
+  Reward(PLACEMENTS::WIN);
+  ExpectBackInTheGame();
+
+  ClearBoard();
+  WaitForResult();
+  EXPECT_FALSE(FindObject("CoinDeposit").IsActive());
+  Click(FindObject("ContinueButton"));
+  ExpectBackInTheGame();
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(Result, TheVideoPaysAHundredInsteadAndOnlyOnce) {
+  WinThirdLevel();
+  Reward(PLACEMENTS::REVIVE);
+  Click(FindObject("DoubleRewardButton"));
+  WatchVideo();
+  Reward(PLACEMENTS::WIN);
+  ExpectBackInTheGame();
+  EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(Result, ASecondContinueDoesNotPayAgainButAVideoStillDoes) {
+  WinThirdLevel();
+  ContinueUntilPaid();
+  FindObject("WinFooter").SetActive(true);
+  Click(FindObject("ContinueButton"));
+  StepSeconds(0.8f);
+  EXPECT_EQ(Coins(), 50);
+
+  Reward(PLACEMENTS::WIN);
+  ExpectBackInTheGame();
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(Result, QuittingPaysOnlyAWinThatIsStillUnpaid) {
+  const std::pair<std::function<void()>, int> cases[] = {
+      {[] {}, 50},
+      {ContinueUntilPaid, 50},
+      {[] { Reward(PLACEMENTS::WIN); }, 100},
+  };
+  for (const auto& [act, coins] : cases) {
+    WinThirdLevel();
+    act();
+    Quit();
+    EXPECT_EQ(engine::KeyValueStore(store.saved).GetInt("Resource_Coins"), coins);
+  }
+}
+
+TEST_F(Result, ALossRestartsTheBoardAndPaysNothing) {
+  Lose();
+  Click(FindObject("TryAgainButton"));
+  WaitForResult();
+  EXPECT_FALSE(FindObject("CoinDeposit").IsActive()) << "Continue counted while the screen was still coming in";
+  EXPECT_FALSE(FindObject("ContinueButton").IsActive());
+
+  Click(FindObject("TryAgainButton"));
+  ExpectBackInTheGame();
+  EXPECT_EQ(Moves(), 3);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_THAT(Logged("level_revive"), testing::IsEmpty());
+}
+
+TEST_F(Result, TheVideoRestartsALostBoardWithTenMoreMoves) {
+  Lose();
+  WaitForResult();
+  Click(FindObject("ReviveButton"));
+  WatchVideo();
+  Reward(PLACEMENTS::REVIVE_RESULT_SCREEN);
+  ExpectBackInTheGame();
+  EXPECT_EQ(Moves(), 13);
+  EXPECT_EQ(Logged("level_revive").size(), 1u);
+  EXPECT_EQ(GameScreenData::reviveData, nullptr);
+}
+
+TEST_F(Result, ARewardDuringTheShowIsCarriedOutWhenItEnds) {
+  Lose();
+  Reward(PLACEMENTS::REVIVE_RESULT_SCREEN);
+  ExpectBackInTheGame();
+  EXPECT_EQ(Moves(), 13);
+}
+
+TEST_F(Result, APendingReviveDoesNotOutliveItsGame) {
+  Lose();
+  Reward(PLACEMENTS::REVIVE_RESULT_SCREEN);
+  Relaunch();
+  Player::WaitUntilReady();
+  EXPECT_EQ(Moves(), 3);
+}
+
+}  // namespace
+}  // namespace com::Vantrel
