@@ -1,12 +1,9 @@
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Text.h"
-#include "engine/tween/Tweens.h"
 #include "level/BlockGridPlayer.h"
 #include "level/GamePlayManager.h"
 #include "level/Gameplay.h"
 #include "level/LevelMovesCounter.h"
 #include "support/FlowTest.h"
-#include "ui/screens/ResultScreen.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace com::Vantrel {
@@ -46,9 +43,7 @@ TEST_F(LevelFlow, AWinIsSavedWholeBeforeTheBoardFliesOut) {
     Play({.position = from, .subLevels = {3, 4}});
     player.Solve();
     EXPECT_EQ(FlushedPosition(), to);
-
-    const ParamDictionary summary = Logged("level_session_summary").at(0);
-    EXPECT_THAT(summary, testing::Contains(testing::Field(&ParamDictionary::Entry::second, std::to_string(to.level))));
+    EXPECT_EQ(Logged("level_session_summary").at(0).Get<std::string>("missionId"), std::to_string(to.level));
   }
 }
 

@@ -15,8 +15,10 @@ class AnimatedPopupBase : public PopupBase, public AnimatedView {
   /// Ignored while the popup is still showing.
   void Hide() override { PlayHide(); }
 
-  /// Something to try the popup out with. Null unless overridden.
+  /// For trying a popup out by hand. The default data is null unless overridden.
   virtual PopupDataRef GetDefaultPopupData() const;
+  void TestShowAnimation(PopupDataRef data) { Show(std::move(data)); }
+  void TestHideAnimation() { Hide(); }
 
  protected:
   AnimatedPopupBase() : AnimatedView(static_cast<Component&>(*this)) {}

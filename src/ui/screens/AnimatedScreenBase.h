@@ -26,6 +26,14 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
   std::string AnimationStatus() const override;
   void ResetAnimationState() override;
 
+  /// For trying a screen out by hand.
+  void TestShowAnimation(ScreenDataRef data) { OpenScreen(std::move(data)); }
+  void TestHideAnimation() { CloseScreen(); }
+  void TestGoBack() { GoBack(); }
+  void TestForceGoBack() { ForceGoBack(); }
+  void TestNavigateToMainMenu() { NavigateToScreen(CreateScreenData(ScreenID::MainMenu)); }
+  void TestNavigateToGame() { NavigateToScreen(CreateScreenData(ScreenID::GameScreen)); }
+
  protected:
   AnimatedScreenBase() : AnimatedView(static_cast<Component&>(*this)) {}
 
