@@ -11,4 +11,5 @@ find_package(ZLIB REQUIRED)
 
 # The libraries that every layer may use, and their precompiled header.
 add_library(snugload_common INTERFACE)
+target_include_directories(snugload_common INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(snugload_common INTERFACE Boost::headers fmt::fmt glm::glm tsl::ordered_map)

@@ -4,6 +4,7 @@
 #include "engine/draw/DrawList.h"
 #include "platform/data/GameData.h"
 #include "platform/render/Snapshot.h"
+#include "support/BuildFolders.h"
 
 namespace support {
 namespace {
