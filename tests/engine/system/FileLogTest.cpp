@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "engine/system/FileLog.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(FileLogTest, StartsEmptyAndPrintsOnlyErrors) {
+  const support::TemporaryFolder folder;
+  folder.Write("game.log", "the last run\n");
+  FileLog log(folder / "game.log");
+
+  testing::internal::CaptureStderr();
+  log.Write(LogLevel::Info, "one");
+  log.Write(LogLevel::Warning, "two");
+  log.Write(LogLevel::Error, "three");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: three\n");
+  EXPECT_EQ(folder.Read("game.log"), "one\nwarning: two\nerror: three\n");
+}
+
+TEST(FileLogTest, StaysBoundedAndKeepsTheLatestLines) {
+  const support::TemporaryFolder folder;
+  FileLog log(folder / "game.log", 100);
+  for (int i = 0; i < 500; ++i) log.Write(LogLevel::Info, fmt::format("line {}", i));
+  log.Write(LogLevel::Info, std::string(1000, 'x'));
+
+  EXPECT_LE(file_size(folder / "game.log"), 100u);
+  EXPECT_LE(file_size(folder / "game.log.old"), 100u);
+  EXPECT_THAT(*folder.Read("game.log.old"), testing::EndsWith("line 499\n"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include <gmock/gmock.h>
+
+#include "platform/PlayerFiles.h"
+#include "support/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
+  const support::TemporaryFolder folder;
+  const support::TemporaryFolder other;
+  folder.Write("device-id", "cut off");
+  const std::string id = PlayerFiles(folder.path()).deviceId();
+
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(PlayerFiles(folder.path()).deviceId(), id);
+  EXPECT_NE(PlayerFiles(other.path()).deviceId(), id);
+}
+
+TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorksAndThePlayerIsTold) {
+  for (const auto& folder : std::vector<std::optional<std::filesystem::path>>{std::nullopt, "/dev/null/snugload"}) {
+    testing::internal::CaptureStderr();
+    PlayerFiles files(folder);
+    files.store().SetInt("level", 2);
+    files.store().Flush();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("^error: .*rogress"));
+    EXPECT_EQ(files.store().GetInt("level"), 2);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/Text.h"
+#include "engine/draw/DrawList.h"
+#include "platform/data/GameData.h"
+#include "platform/render/FrameCache.h"
+#include "platform/render/Snapshot.h"
+#include "support/HeadlessGame.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using support::Data;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Vec2i kQuarterSize{270, 480};
+
+class RendererTest : public testing::Test, protected support::TestHost {
+ protected:
+  static SceneObject& AddArea(Vec2 size, SceneObject& parent = SceneRoot()) {
+    return parent.AddChild("Area").transform().SetSizeDelta(size).object();
+  }
+
+  Snapshot Render(Vec2i size = kQuarterSize) {
+    DrawList list;
+    runtime.Draw(list);
+    return {list, Data(), size};
+  }
+
+  /// Around the pixels of that colour, in a picture of the quarter size.
+  static Rect BoundsOf(Color color, const Snapshot& snapshot) {
+    Rect bounds{kQuarterSize, Vec2(0)};
+    for (Vec2i pixel(0); pixel.y < kQuarterSize.y; ++pixel.y) {
+      for (pixel.x = 0; pixel.x < kQuarterSize.x; ++pixel.x) {
+        if (snapshot.ColorAt(pixel).ToHex() != color.ToHex()) continue;
+        bounds = {glm::min(bounds.min, Vec2(pixel)), glm::max(bounds.max, Vec2(pixel + 1))};
+      }
+    }
+    return bounds;
+  }
+
+  Runtime runtime{For(Data().font(), Data().sprites())};
+};
+
+TEST_F(RendererTest, TheCanvasIsCentredUprightAndClippedInAnyWindow) {
+  AddArea(Vec2(9000)).Add<Image>(nullptr, kRed);
+  SceneObject& mask = AddArea({1080, 480}).Add<RectMask>().transform().SetAnchoredPosition({0, 720}).object();
+  AddArea(Vec2(9000), mask).Add<Image>(nullptr, kBlue);
+
+  const Snapshot wide = Render({290, 160});
+  EXPECT_EQ(wide.ColorAt({100, 39}), kBlue);
+  EXPECT_EQ(wide.ColorAt({189, 40}), kRed);
+  EXPECT_LT(wide.ColorAt({99, 80}).r, 0.5f);
+  EXPECT_LT(wide.ColorAt({190, 80}).r, 0.5f);
+}
+
+TEST_F(RendererTest, APictureIsDrawnTheRightWayUpAndTinted) {
+  AddArea(kScreenSize).Add<Image>(nullptr, kBlue);
+  AddArea({520, 396}).Add<Image>(Data().sprites().Find("boxes/t_down_a"), kRed);
+  const Snapshot snapshot = Render();
+  EXPECT_GT(snapshot.ColorAt({95, 220}).r, 0.5f);
+  EXPECT_EQ(snapshot.ColorAt({95, 220}).g, 0);
+  EXPECT_EQ(snapshot.ColorAt({95, 270}), kBlue);
+}
+
+TEST_F(RendererTest, AWhitePictureLeavesNoFringeOnWhite) {
+  AddArea(kScreenSize).Add<Image>();
+  AddArea(Vec2(900)).Add<Image>(Data().sprites().Find("ui/disc"));
+  const Snapshot snapshot = Render();
+  for (int x = 0; x < kQuarterSize.x; ++x) ASSERT_GT(snapshot.ColorAt({x, 200}).r, 0.95f) << x;
+}
+
+TEST_F(RendererTest, ACapitalIsCentredInsideAnEvenOutline) {
+  AddArea(kScreenSize).Add<Text>("H", Text::Style{.size = 400, .color = kRed, .outline = 40, .outlineColor = kBlue});
+  const Snapshot snapshot = Render();
+  const Rect letter = BoundsOf(kRed, snapshot);
+  const Rect outline = BoundsOf(kBlue, snapshot);
+  EXPECT_LT(glm::distance(letter.center(), Vec2(kQuarterSize) / 2.0f), 2);
+  EXPECT_LT(glm::distance(outline.min, letter.min - 10.0f), 2);
+  EXPECT_LT(glm::distance(outline.max, letter.max + 10.0f), 2);
+}
+
+TEST(FrameCacheTest, DropsTheLeastRecentlyUsedButNeverWhatTheFrameNeeds) {
+  struct Item {
+    std::size_t bytes() const { return 10; }
+  };
+  FrameCache<char, Item> cache(20);
+  for (const char key : {'a', 'b', 'c'}) cache.Add(key, {});
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Use('a'));
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Contains('a') && cache.Contains('c'));
+  EXPECT_FALSE(cache.Contains('b'));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include <csignal>
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "platform/MainLoop.h"
+#include "platform/Window.h"
+#include "platform/data/GameData.h"
+#include "support/HeadlessGame.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using support::Data;
+
+class WindowTest : public testing::Test, protected support::TestHost {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", /*overwrite=*/1); }
+
+  WindowTest() { loop.RunFrame(); }
+
+  void Send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    loop.RunFrame();
+  }
+
+  void SendWindowEvent(Uint8 what) { Send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+
+  void SendMouse(Uint32 type, Vec2 fraction, Uint8 button = SDL_BUTTON_LEFT) {
+    const Vec2i point(fraction * Vec2(window.size()));
+    Send({.button = {.type = type, .button = button, .x = point.x, .y = point.y}});
+  }
+
+  void SendFinger(Uint32 type, SDL_FingerID finger, Vec2 fraction) {
+    Send({.tfinger = {.type = type, .fingerId = finger, .x = fraction.x, .y = fraction.y}});
+  }
+
+  bool Draws() {
+    DrawList list;
+    runtime.Draw(list);
+    return window.Show(list);
+  }
+
+  Window window{Data()};
+  Runtime runtime{For(Data().font(), Data().sprites())};
+  MainLoop loop{window, runtime};
+};
+
+TEST_F(WindowTest, DrawsOnlyWhenThePictureChangedOrWasLost) {
+  EXPECT_FALSE(Draws());
+  SceneRoot().Add<Image>();
+  EXPECT_TRUE(Draws());
+  EXPECT_FALSE(Draws());
+  window.Invalidate();
+  EXPECT_TRUE(Draws());
+}
+
+TEST_F(WindowTest, MouseAndFingersPressWhatIsUnderThem) {
+  constexpr Vec2 kOnIt{0.25f, 0.25f};
+  constexpr Vec2 kBelowIt{0.25f, 0.75f};
+  auto& button = SceneRoot().AddChild("Top left").transform().SetAnchors({0, 0.5f}, {0.5f, 1}).object().Add<Button>();
+  int clicks = 0;
+  button.onClick().Subscribe(button, [&] { ++clicks; });
+
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) SendMouse(type, kOnIt, SDL_BUTTON_RIGHT);
+  SendMouse(SDL_MOUSEBUTTONDOWN, kOnIt);
+  SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  SendMouse(SDL_MOUSEBUTTONUP, kOnIt);
+  EXPECT_EQ(clicks, 0);
+
+  SendMouse(SDL_MOUSEBUTTONDOWN, kOnIt);
+  SendFinger(SDL_FINGERDOWN, -70, kOnIt);
+  SendFinger(SDL_FINGERDOWN, 0, kBelowIt);
+  SendFinger(SDL_FINGERUP, 0, kBelowIt);
+  SendFinger(SDL_FINGERUP, -70, kOnIt);
+  SendMouse(SDL_MOUSEBUTTONUP, kOnIt);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WindowTest, MinimisingPausesAndSaves) {
+  store.SetInt("level", 2);
+  SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(runtime.IsPaused());
+  EXPECT_EQ(store.saved, store.values());
+  SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(runtime.IsPaused());
+}
+
+TEST_F(WindowTest, ClosingQuitsInOrder) {
+  store.SetInt("level", 2);
+  Send({.type = SDL_QUIT});
+  loop.RunUntilQuit();
+  EXPECT_EQ(store.saved, store.values());
+}
+
+TEST_F(WindowTest, ASignalQuitsInOrder) {
+  store.SetInt("level", 2);
+  std::raise(SIGTERM);
+  loop.RunUntilQuit();
+  EXPECT_EQ(store.saved, store.values());
+}
+
+}  // namespace
+}  // namespace platform
