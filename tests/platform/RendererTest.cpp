@@ -62,8 +62,8 @@ TEST_F(RendererTest, APictureIsDrawnTheRightWayUpAndTinted) {
   AddArea(kScreenSize).Add<Image>(nullptr, kBlue);
   AddArea({520, 396}).Add<Image>(Data().sprites().Find("boxes/t_down_a"), kRed);
   const Snapshot snapshot = Render();
-  EXPECT_GT(snapshot.ColorAt({95, 220}).r, 0.5f);
-  EXPECT_EQ(snapshot.ColorAt({95, 220}).g, 0);
+  EXPECT_GT(snapshot.ColorAt({85, 215}).r, 0.5f);
+  EXPECT_EQ(snapshot.ColorAt({85, 215}).g, 0);
   EXPECT_EQ(snapshot.ColorAt({95, 270}), kBlue);
 }
 

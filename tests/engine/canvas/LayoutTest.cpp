@@ -35,8 +35,8 @@ TEST_F(LayoutTest, AGridAndWhatIsFittedToItAreCurrentWheneverTheyAreRead) {
 
 TEST_F(LayoutTest, ARowFollowsItsChildrensSizes) {
   SceneObject& row = AddArea(kSquare).Add<RowLayout>(10.0f).object();
-  SceneObject& left = AddArea({{0, 0}, {30, 20}}, row);
-  SceneObject& right = AddArea({{0, 0}, {60, 40}}, row);
+  SceneObject& left = row.AddChild("Left").transform().SetSizeDelta({30, 20}).object();
+  SceneObject& right = row.AddChild("Right").transform().SetSizeDelta({60, 40}).object();
   EXPECT_THAT(AreaOf(right), IsAbout({190, 180}, {250, 220}));
 
   left.transform().SetSizeDelta({130, 20});
