@@ -69,7 +69,7 @@ Window::Window(const GameData& data)
 bool Window::Show(const engine::DrawList& list) {
   const bool draws = _isStale || !_renderer.IsSharp() || list != _shown;
   if (draws) Present(list);
-  _renderer.Preload();
+  _renderer.FinishFrame();
   return draws;
 }
 

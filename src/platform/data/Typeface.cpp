@@ -12,6 +12,9 @@ namespace {
 /// Measures come in whole pixels, so they are taken at a size where that loses nothing.
 constexpr int kMeasuringSize = 1000;
 
+/// The font's zero has a dot in it, and under an outline it reads as an eight.
+char32_t ShapeOf(char32_t character) { return character == U'0' ? U'O' : character; }
+
 }  // namespace
 
 class Typeface::Face {
@@ -67,8 +70,9 @@ Typeface::~Typeface() = default;
 float Typeface::Advance(char32_t previous, char32_t character) const {
   const auto [entry, isNew] = _advances.try_emplace({previous, character});
   if (isNew) {
-    const std::string before = previous ? engine::ToUtf8(previous) : "";
-    const int width = _measuring->PaddedWidth(before + engine::ToUtf8(character)) - _measuring->PaddedWidth(before);
+    const std::string before = previous ? engine::ToUtf8(ShapeOf(previous)) : "";
+    const std::string both = before + engine::ToUtf8(ShapeOf(character));
+    const int width = _measuring->PaddedWidth(both) - _measuring->PaddedWidth(before);
     entry->second = static_cast<float>(width) / kMeasuringSize;
   }
   return entry->second;
@@ -78,7 +82,7 @@ float Typeface::CapHeight() const { return static_cast<float>(_measuring->InkCor
 
 Typeface::Bitmap Typeface::Render(char32_t character, int size, int outline) const {
   constexpr int kMargin = 2;  // lets ink at the very edge fade out when it is filtered
-  const Bitmap tight = _rendering->Render(character, size, outline);
+  const Bitmap tight = _rendering->Render(ShapeOf(character), size, outline);
   if (!tight.pixels) return {};
   return {WithClearWhiteMargin(*tight.pixels, kMargin), tight.pen + kMargin};
 }

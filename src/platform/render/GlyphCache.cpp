@@ -1,5 +1,7 @@
 #include "platform/render/GlyphCache.h"
 
+#include <ranges>
+
 #include "platform/data/Typeface.h"
 
 namespace platform {
@@ -17,18 +19,29 @@ int SizeFor(float pixelSize) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer& renderer, const Typeface& font)
-    : _renderer(renderer), _font(font), _cache(kBudgetBytes) {}
+GlyphCache::GlyphCache(SDL_Renderer& renderer, const Typeface& font, LoadBudget& budget)
+    : _renderer(renderer), _font(font), _budget(budget), _cache(kBudgetBytes) {}
 
 const GlyphCache::Entry& GlyphCache::Get(engine::Glyph glyph, float pixelSize) {
-  const int size = SizeFor(pixelSize);
-  const int outline = glyph.outline > 0 ? std::max<int>(1, std::lround(glyph.outline * size)) : 0;
-  const std::tuple key(glyph.character, size, outline);
-  const Entry* cached = _cache.Use(key);
-  return cached ? *cached : _cache.Add(key, Render(glyph.character, size, outline));
+  const Key key = KeyOf(glyph, SizeFor(pixelSize));
+  const Entry* entry = _cache.Use(key);
+  if (!entry && _budget.IsSpent()) entry = StandIn(glyph);
+  return entry ? *entry : _cache.Add(key, _budget.Charge([&] { return Render(key); }));
 }
 
-GlyphCache::Entry GlyphCache::Render(char32_t character, int size, int outline) const {
+GlyphCache::Key GlyphCache::KeyOf(engine::Glyph glyph, int size) {
+  return {glyph.character, size, glyph.outline > 0 ? std::max<int>(1, std::lround(glyph.outline * size)) : 0};
+}
+
+const GlyphCache::Entry* GlyphCache::StandIn(engine::Glyph glyph) {
+  for (const int size : std::views::reverse(kSizes)) {
+    if (const Entry* entry = _cache.Use(KeyOf(glyph, size))) return entry;
+  }
+  return nullptr;
+}
+
+GlyphCache::Entry GlyphCache::Render(const Key& key) const {
+  const auto [character, size, outline] = key;
   const Typeface::Bitmap bitmap = _font.Render(character, size, outline);
   if (!bitmap.pixels) return {};
   Texture texture(_renderer, *bitmap.pixels);

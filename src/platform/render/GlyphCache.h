@@ -4,6 +4,7 @@
 
 #include "engine/draw/Quad.h"
 #include "platform/render/FrameCache.h"
+#include "platform/render/LoadBudget.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -21,18 +22,24 @@ class GlyphCache final {
     std::size_t bytes() const { return sizeof(Entry) + texture.bytes(); }
   };
 
-  GlyphCache(SDL_Renderer& renderer, const Typeface& font);
+  GlyphCache(SDL_Renderer& renderer, const Typeface& font, LoadBudget& budget);
 
   /// For a font size in pixels on the screen.
   const Entry& Get(engine::Glyph glyph, float pixelSize);
   void EndFrame() { _cache.EndFrame(); }
 
  private:
-  Entry Render(char32_t character, int size, int outline) const;
+  using Key = std::tuple<char32_t, int, int>;  ///< character, size, outline
+
+  static Key KeyOf(engine::Glyph glyph, int size);
+
+  const Entry* StandIn(engine::Glyph glyph);
+  Entry Render(const Key& key) const;
 
   SDL_Renderer& _renderer;
   const Typeface& _font;
-  FrameCache<std::tuple<char32_t, int, int>, Entry> _cache;
+  LoadBudget& _budget;
+  FrameCache<Key, Entry> _cache;
 };
 
 }  // namespace platform

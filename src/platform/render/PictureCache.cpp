@@ -41,17 +41,11 @@ Texture LoadTexture(SDL_Renderer& renderer, const std::filesystem::path& file) t
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, const GameData& data, Duration loadTimePerFrame)
-    : _renderer(renderer),
-      _data(data),
-      _loadTimePerFrame(loadTimePerFrame),
-      _large(kLargeBudgetBytes),
-      _small(kSmallBudgetBytes) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, const GameData& data, LoadBudget& budget)
+    : _renderer(renderer), _data(data), _budget(budget), _large(kLargeBudgetBytes), _small(kSmallBudgetBytes) {}
 
 void PictureCache::BeginFrame(float pixelsPerUnit) {
   _pixelsPerUnit = pixelsPerUnit;
-  _loadTimeLeft = _loadTimePerFrame;
-  _hasStandIns = false;
   if (HalvingsFor(pixelsPerUnit) != _windowHalvings) StartOver(HalvingsFor(pixelsPerUnit));
 }
 
@@ -59,7 +53,7 @@ const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
   // A large picture keeps to its preloaded copy, however an animation scales it.
   const int halvings = IsLarge(sprite) ? _windowHalvings : HalvingsFor(scale * _pixelsPerUnit);
   if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
-  return _loadTimeLeft > Duration::zero() ? Load(sprite, halvings) : StandIn(sprite);
+  return _budget.IsSpent() ? StandIn(sprite) : Load(sprite, halvings);
 }
 
 void PictureCache::EndFrame() {
@@ -68,13 +62,12 @@ void PictureCache::EndFrame() {
 }
 
 void PictureCache::Preload() {
-  for (; !_toPreload.empty() && _loadTimeLeft > Duration::zero(); _toPreload.pop_back()) {
+  for (; !_toPreload.empty() && !_budget.IsSpent(); _toPreload.pop_back()) {
     const Sprite& sprite = *_toPreload.back();
     const Cache& cache = CacheOf(sprite);
     if (cache.Contains({&sprite, _windowHalvings}) || !cache.HasRoomFor(BytesOf(sprite, _windowHalvings))) continue;
     Load(sprite, _windowHalvings);
   }
-  _loadTimeLeft = _loadTimePerFrame;
 }
 
 void PictureCache::StartOver(int windowHalvings) {
@@ -89,7 +82,6 @@ void PictureCache::StartOver(int windowHalvings) {
 PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) { return IsLarge(sprite) ? _large : _small; }
 
 const Texture& PictureCache::StandIn(const Sprite& sprite) {
-  _hasStandIns = true;
   for (int halvings = 0; halvings <= kMostHalvings; ++halvings) {
     if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
   }
@@ -97,10 +89,8 @@ const Texture& PictureCache::StandIn(const Sprite& sprite) {
 }
 
 const Texture& PictureCache::Load(const Sprite& sprite, int halvings) {
-  const auto start = std::chrono::steady_clock::now();
-  Texture texture = LoadTexture(_renderer, PictureFile(_data.folder(), sprite.name, halvings));
-  _loadTimeLeft -= std::chrono::steady_clock::now() - start;
-  return CacheOf(sprite).Add({&sprite, halvings}, std::move(texture));
+  const std::filesystem::path file = PictureFile(_data.folder(), sprite.name, halvings);
+  return CacheOf(sprite).Add({&sprite, halvings}, _budget.Charge([&] { return LoadTexture(_renderer, file); }));
 }
 
 }  // namespace platform

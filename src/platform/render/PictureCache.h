@@ -1,33 +1,27 @@
 #pragma once
 
-#include <chrono>
 #include <vector>
 
 #include "engine/Fwd.h"
 #include "platform/render/FrameCache.h"
+#include "platform/render/LoadBudget.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
 
 class GameData;
 
-/// Holds of each picture the copy that suits its size on the screen. A frame has only so much time for loading;
-/// after that a copy of another size stands in, and a later frame mends it.
+/// Holds of each picture the copy that suits its size on the screen.
 class PictureCache final {
  public:
-  using Duration = std::chrono::steady_clock::duration;
-
-  PictureCache(SDL_Renderer& renderer, const GameData& data, Duration loadTimePerFrame);
+  PictureCache(SDL_Renderer& renderer, const GameData& data, LoadBudget& budget);
 
   void BeginFrame(float pixelsPerUnit);
   /// `scale` is the sprite's own on the canvas.
   const Texture& Get(const engine::Sprite& sprite, float scale);
   void EndFrame();
 
-  /// Whether the last frame had to use a stand-in.
-  bool hasStandIns() const { return _hasStandIns; }
-
-  /// Spends one frame's loading time on pictures that have not been asked for yet, the largest first.
+  /// Spends what is left of the budget on pictures that have not been asked for yet, the largest first.
   void Preload();
 
  private:
@@ -40,11 +34,9 @@ class PictureCache final {
 
   SDL_Renderer& _renderer;
   const GameData& _data;
-  Duration _loadTimePerFrame;
-  Duration _loadTimeLeft{};
+  LoadBudget& _budget;
   float _pixelsPerUnit = 1;
   int _windowHalvings = -1;
-  bool _hasStandIns = false;
   // Apart, so that the many small pictures never push out one that takes long to load again.
   Cache _large;
   Cache _small;

@@ -17,8 +17,11 @@ constexpr Color kMarginNear{0.11f, 0.16f, 0.29f};
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& renderer, const GameData& data, PictureCache::Duration loadTimePerFrame)
-    : _painter(renderer), _pictures(renderer, data, loadTimePerFrame), _glyphs(renderer, data.font()) {}
+Renderer::Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame)
+    : _painter(renderer),
+      _budget(loadTimePerFrame),
+      _pictures(renderer, data, _budget),
+      _glyphs(renderer, data.font(), _budget) {}
 
 void Renderer::Draw(const engine::DrawList& list) {
   const Viewport viewport(_painter.OutputSize());
@@ -27,6 +30,12 @@ void Renderer::Draw(const engine::DrawList& list) {
   for (const engine::Quad& quad : list.quads()) DrawQuad(quad, viewport);
   _pictures.EndFrame();
   _glyphs.EndFrame();
+  _isSharp = !_budget.IsSpent();
+}
+
+void Renderer::FinishFrame() {
+  _pictures.Preload();
+  _budget.Refill();
 }
 
 void Renderer::DrawMargins(const Rect& canvas, Vec2 outputSize) {

@@ -14,13 +14,13 @@ namespace platform {
 /// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins.
 class Renderer final {
  public:
-  Renderer(SDL_Renderer& renderer, const GameData& data, PictureCache::Duration loadTimePerFrame);
+  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
 
   void Draw(const engine::DrawList& list);
-  /// False when drawing the last list again would give a better picture.
-  bool IsSharp() const { return !_pictures.hasStandIns(); }
-  /// Once a frame, drawn or not.
-  void Preload() { _pictures.Preload(); }
+  /// False when drawing the last list again may give a better picture.
+  bool IsSharp() const { return _isSharp; }
+  /// After every frame, drawn or not: loads pictures ahead with what is left of its time.
+  void FinishFrame();
 
  private:
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
@@ -28,8 +28,10 @@ class Renderer final {
   void DrawGlyph(const engine::Quad& quad, const engine::Corners& square);
 
   Painter _painter;
+  LoadBudget _budget;
   PictureCache _pictures;
   GlyphCache _glyphs;
+  bool _isSharp = true;
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ constexpr int kOversampling = 2;
 
 void DrawOn(SDL_Surface& surface, const engine::DrawList& list, const GameData& data) {
   const Owned<SDL_Renderer> software = Own(SDL_CreateSoftwareRenderer(&surface), "Nothing can be drawn");
-  Renderer renderer(*software, data, PictureCache::Duration::max());
+  Renderer renderer(*software, data, LoadBudget::Duration::max());
   renderer.Draw(list);
   SDL_RenderFlush(software.get());
 }
