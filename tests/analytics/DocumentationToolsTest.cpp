@@ -38,7 +38,9 @@ struct ScoreEvent final : EventBase {
     std::vector<Medal> earlier;
 
     std::string EventName() const { return "score"; }
-    ParamDictionary ParamsMapping() const { return {{"points", points}, {"player", player}, {"links", chain.length()}}; }
+    ParamDictionary ParamsMapping() const {
+      return {{"points", points}, {"player", player}, {"links", chain.length()}};
+    }
   };
 
   explicit ScoreEvent(std::int64_t) : EventBase(Chain()) {}
@@ -98,7 +100,8 @@ TEST_F(DocumentationTools, EventIsShownWithPlaceholdersCommentsTypesAndEnums) {
 )"));
   EXPECT_THAT(page, EndsWith("// links: int\n\n\n// Enum values used in this event:\n// EventData.medal (Medal):\n"
                              "//   none = 0\n//   gold = 1\n\n"));
-  EXPECT_THAT(Read("EventLogs/EventsSummary.md"), HasSubstr("## Event List\n\n### ScoreEvent\n// A round was scored.\n\n```json\n{\n"));
+  EXPECT_THAT(Read("EventLogs/EventsSummary.md"),
+              HasSubstr("## Event List\n\n### ScoreEvent\n// A round was scored.\n\n```json\n{\n"));
 }
 
 TEST_F(DocumentationTools, EventThatCannotBeBuiltIsCountedAndTheRunGoesOn) {

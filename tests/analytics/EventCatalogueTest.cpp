@@ -60,8 +60,9 @@ TEST_F(EventCatalogue, AdEventsBeginWithTheAdAndSendItsSourceAsAValue) {
       "ad_placement='Hint' ad_type='rewarded_video' ad_source=AdSource(1) resource_type='t' resource_id='i' amount=3";
 
   EXPECT_EQ(Sent(RewaredAdRequestedEvent({ad, "t", "i", 3})), "requested_ad: " + shared);
-  EXPECT_EQ(Sent(RewaredAdWatchedEvent({ad, "t", "i", 3, "main", "main_5", 5, 2})),
-            "reward_video_show: " + shared + " mission_type='main' mission_name='main_5' mission_id=5 mission_attempt=2");
+  EXPECT_EQ(
+      Sent(RewaredAdWatchedEvent({ad, "t", "i", 3, "main", "main_5", 5, 2})),
+      "reward_video_show: " + shared + " mission_type='main' mission_name='main_5' mission_id=5 mission_attempt=2");
 }
 
 TEST_F(EventCatalogue, PopupKeysDependOnTheClassOfTheData) {
@@ -86,8 +87,9 @@ TEST_F(EventCatalogue, ScreenKeysDependOnTheClassOfTheData) {
             "screen_event: screen_id='Invalid' action='invalid' screen_identifier='screen_event_Invalid' "
             "screenData='EmptyScreenData'");
   EXPECT_THAT(SentForScreen(MenuScreenData()), EndsWith("action='closed' screen_identifier='screen_event_MainMenu'"));
-  EXPECT_THAT(SentForScreen(ResultScreenData({EGameEndReason::PlacedAllBoxes, 1})),
-              EndsWith("Screen' reason='PlacedAllBoxes' isLastLevel='False' normalizedProgress='1' isTutorial='False'"));
+  EXPECT_THAT(
+      SentForScreen(ResultScreenData({EGameEndReason::PlacedAllBoxes, 1})),
+      EndsWith("Screen' reason='PlacedAllBoxes' isLastLevel='False' normalizedProgress='1' isTutorial='False'"));
   EXPECT_THAT(SentForScreen(GameScreenData()), EndsWith("_GameScreen' reviveReason='Invalid'"));
 
   GameScreenData::reviveData = std::make_shared<GameplayReviveData>(EReviveReason::ReviveFromAd_popup);

@@ -90,7 +90,7 @@ TEST_F(EventModel, RefusesARecordThatMapsAGlobalKeyAndAnEventWithoutAName) {
     std::string EventName() const { return "clash"; }
     ParamDictionary ParamsMapping() const { return {{"version", 2}}; }
   };
-  EXPECT_THROW(ResourceEvent(IEventData(Clashing())), std::invalid_argument);
+  EXPECT_THROW(ResourceEvent{Clashing()}, std::invalid_argument);
   EXPECT_THROW(AmplitudeEvent(std::nullopt, nullptr), std::invalid_argument);
 }
 

@@ -1,7 +1,6 @@
 #include "analytics/GameplayAnalytics.h"
-
-#include "level/resources/ResourceManager.h"
 #include "analytics/events/PopupEvent.h"
+#include "level/resources/ResourceManager.h"
 #include "powerups/PowerupController.h"
 #include "powerups/PowerupPopupData.h"
 #include "puzzle/BlockGridController.h"

@@ -138,10 +138,9 @@ TEST_F(Missions, WrapperAndValidationCallThePublisherDirectly) {
             "mission_id=3 kept=true mission_type='main' mission_name='main_3' mission_attempt=2");
 
   FakeOrvikAnalyticsTest(publisher()).TriggerOrvikEventsForValidation();
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre("RewardVideoShown Hint", "Started main/Level 1/main_1 #1", "Step ftue main/Level 1/main_1 #1",
-                          "Step revive main/Level 1/main_1 #1", "Step soft_fail main/Level 1/main_1 #1",
-                          "Completed main/Level 1/main_1 #1"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("RewardVideoShown Hint", "Started main/Level 1/main_1 #1",
+                                       "Step ftue main/Level 1/main_1 #1", "Step revive main/Level 1/main_1 #1",
+                                       "Step soft_fail main/Level 1/main_1 #1", "Completed main/Level 1/main_1 #1"));
 }
 
 }  // namespace

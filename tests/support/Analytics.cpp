@@ -47,7 +47,8 @@ std::string CallText(const MissionCall& call) {
   std::string text = engine::EnumName(call.kind);
   if (!call.subject.empty()) text += " " + call.subject;
   const Mission& mission = call.mission;
-  if (mission != Mission()) text += fmt::format(" {}/{}/{} #{}", mission.type, mission.name, mission.id, mission.attempt);
+  if (mission != Mission())
+    text += fmt::format(" {}/{}/{} #{}", mission.type, mission.name, mission.id, mission.attempt);
   return text;
 }
 

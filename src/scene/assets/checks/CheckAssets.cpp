@@ -1,33 +1,12 @@
 #include "scene/assets/checks/CheckAssets.h"
 
-#include "engine/draw/Font.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/system/Audio.h"
-#include "engine/system/Calendar.h"
+#include "engine/DryHost.h"
 #include "scene/Game.h"
 #include "scene/assets/checks/ContentReview.h"
 #include "services/LocalServices.h"
 
 namespace com::Vantrel {
 namespace {
-
-/// Lets a scene be built with nothing around it, and keeps the errors that it logs.
-struct DryDock final : engine::LogSink, engine::Calendar, engine::FeedbackDevice, engine::Font {
-  engine::Host HostWith(const engine::SpriteLibrary& sprites) { return {store, *this, *this, *this, *this, sprites}; }
-
-  void Write(engine::LogLevel level, std::string_view line) override {
-    if (level == engine::LogLevel::Error) errors.emplace_back(line);
-  }
-  engine::LocalTime Now() const override { return {}; }
-  void Play(const engine::Sound&, float, const void*) override {}
-  void Stop(const void*) override {}
-  void Rumble() override {}
-  float Advance(char32_t, char32_t) const override { return 1; }
-  float CapHeight() const override { return 1; }
-
-  engine::KeyValueStore store;
-  std::vector<std::string> errors;
-};
 
 void WriteSummary(const ContentReview& review, std::ostream& out) {
   out << fmt::format("{} main levels, {} boards, {} shapes and {} lid sets are in order.\n",
@@ -47,10 +26,10 @@ bool CheckGame(const Game& game, const std::vector<std::string>& loggedErrors, s
 }  // namespace
 
 bool CheckAssets(const std::filesystem::path& dataFolder, const engine::SpriteLibrary& sprites, std::ostream& out) {
-  DryDock dock;
+  engine::DryHost host;
   LocalServices services;
   try {
-    return CheckGame(Game(dock.HostWith(sprites), services, dataFolder), dock.errors, out);
+    return CheckGame(Game(host.With(sprites), services, dataFolder), host.loggedErrors(), out);
   } catch (const AssetError& error) {
     out << error.what() << '\n';
     return false;
