@@ -1,15 +1,16 @@
 #include "scene/ads/AdButton.h"
 
 #include "ads/RewardedAdButton.h"
-#include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Image.h"
 #include "scene/kit/Kit.h"
+#include "ui/visuals/Rotate.h"
 
 namespace com::Vantrel {
 namespace {
 
 constexpr float kBadgeSize = 56;
 constexpr Vec2 kBadgeFromCorner{-14, -14};
+constexpr float kSpinnerDegreesPerSecond = 360;
 
 SceneObject& AddIcon(const Kit& kit, SceneObject& badge, std::string_view picture) {
   return kit.AddPicture(badge, picture, Vec2(0), Vec2(kBadgeSize)).object();
@@ -17,8 +18,7 @@ SceneObject& AddIcon(const Kit& kit, SceneObject& badge, std::string_view pictur
 
 SceneObject& AddSpinner(const Kit& kit, SceneObject& badge) {
   SceneObject& spinner = AddIcon(kit, badge, "ui/spinner");
-  const auto spin = [&spinner](float progress) { spinner.transform().SetAngle(-360 * progress); };
-  spinner.Add<engine::AnimationStates>().AddState({.name = "Spin", .pose = spin, .loops = true});
+  spinner.Add<Rotate>(kSpinnerDegreesPerSecond);
   return spinner;
 }
 
