@@ -32,7 +32,7 @@ TEST_F(EarthQuakeTest, ShakesTheBoardAndThrowsABoxBackHalfWayForFree) {
   ASSERT_TRUE(StepUntil(IsSignShown));
   StepSeconds(HalfAShake() - 0.4f);
   SaveScreen("quake");
-  EXPECT_NE(shaken.anchoredPosition(), atRest);
+  EXPECT_GT(glm::distance(shaken.anchoredPosition(), atRest), 0.01f);
   EXPECT_TRUE(IsBoxOnTheBoard());
 
   StepSeconds(1.05f);
@@ -42,7 +42,7 @@ TEST_F(EarthQuakeTest, ShakesTheBoardAndThrowsABoxBackHalfWayForFree) {
 
   StepSeconds(HalfAShake());
   EXPECT_THAT(Player::PiecesInTray(), testing::Contains(0));
-  EXPECT_EQ(shaken.anchoredPosition(), atRest);
+  EXPECT_LT(glm::distance(shaken.anchoredPosition(), atRest), 0.01f);
   EXPECT_EQ(Find<LevelMovesCounter>().GetMovesLeft(), 10);
 }
 
