@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "scene/assets/checks/Rules.h"
 #include "scene/assets/content/Readers.h"
@@ -59,7 +60,7 @@ void CheckProgression(ContentReview& review) {
   for (int mainLevel = 0; mainLevel <= boards.back().mainLevel; ++mainLevel) CheckMainLevel(review, mainLevel);
   for (const Board& board : boards) CheckSolvable(review, board);
   CheckOpening(review, boards.front());
-  for (const Board& board : boards.last(kFinalBoards)) CheckFinale(review, board);
+  for (const Board& board : boards | std::views::reverse | std::views::take(kFinalBoards)) CheckFinale(review, board);
 }
 
 }  // namespace com::Vantrel
