@@ -61,8 +61,10 @@ void FTUEHandFxMove::OnDisable() {
 }
 
 engine::Routine FTUEHandFxMove::TeachFirstLevel() {
-  while (!IsLessonPieceInTray()) co_await engine::NextFrame();  // the tray is filled when the board arrives
-  co_await engine::Wait(kShowDelay);
+  do {
+    while (!IsLessonPieceInTray()) co_await engine::NextFrame();  // the tray is filled when the board arrives
+    co_await engine::Wait(kShowDelay);
+  } while (!IsLessonPieceInTray());  // a retry during the delay empties it again
 
   const BlocksGridData& level = *GamePlayManager::Instance()->config().levels.at(0);
   const auto gesture = PlanDragToBoard(level, *_references.blockGridController, kLessonPiece);
