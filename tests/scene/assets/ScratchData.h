@@ -12,7 +12,7 @@
 
 namespace support {
 
-/// A copy of the game's data that a test may spoil.
+/// A copy of the game's data that a test may spoil. The pictures stay the real ones.
 class ScratchData final {
  public:
   using Json = nlohmann::ordered_json;
@@ -22,7 +22,9 @@ class ScratchData final {
     std::string pattern = fs::temp_directory_path() / "snugload-data-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
     _folder = pattern;
-    fs::copy(DataFolder(), _folder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::path& entry : fs::directory_iterator(DataFolder())) {
+      if (entry.filename() != "art") fs::copy(entry, _folder / entry.filename(), fs::copy_options::recursive);
+    }
   }
   ScratchData(const ScratchData&) = delete;
   ~ScratchData() { std::filesystem::remove_all(_folder); }
@@ -35,7 +37,6 @@ class ScratchData final {
   void Set(const std::string& file, const std::string& pointer, const std::string& value) const {
     Json root = Json::parse(std::ifstream(_folder / file));
     root[Json::json_pointer(pointer)] = Json::parse(value);
-    Remove(file);
     std::ofstream(_folder / file) << root;
   }
 
