@@ -13,7 +13,6 @@ namespace com::Vantrel {
 namespace {
 
 constexpr float kCardStartScale = 0.7f;
-constexpr float kRaysDegreesPerSecond = 12;
 
 }  // namespace
 
@@ -36,7 +35,6 @@ void VideoCard::ShowPresence(float presence) {
 void VideoCard::ShowCountdown(float secondsLeft) {
   _references.countdownText->SetText(fmt::format("{}", std::ceil(secondsLeft)));
   _references.countdownDial->fillAmount = 1 - secondsLeft / PlaceholderVideo::kSeconds;
-  _references.rays->SetAngle(secondsLeft * kRaysDegreesPerSecond);
 }
 
 }  // namespace com::Vantrel

@@ -12,7 +12,6 @@ class VideoCard final : public Component {
   struct References {
     Handle<engine::CanvasGroup> screen;  ///< on a child object
     Handle<Transform> card;
-    Handle<Transform> rays;
     Handle<engine::Text> countdownText;
     Handle<engine::Image> countdownDial;
     Handle<engine::Button> closeButton;

@@ -8,8 +8,8 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr float kBadgeSize = 56;
-constexpr Vec2 kBadgeFromCorner{-14, -14};
+constexpr float kBadgeSize = 54;
+constexpr Vec2 kBadgeFromCorner{-16, -24};
 constexpr float kSpinnerDegreesPerSecond = 360;
 
 SceneObject& AddIcon(const Kit& kit, SceneObject& badge, std::string_view picture) {

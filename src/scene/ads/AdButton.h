@@ -9,7 +9,7 @@ class Kit;
 class RewardedAdButton;
 
 /// Makes the object of a kit button, labelled or round, ask for the placement's video. A badge on its top right corner
-/// shows whether there is one; it reaches about 14 units past the button's rectangle.
+/// shows whether there is one.
 RewardedAdButton& MakeAdButton(const Kit& kit, SceneObject& button, PLACEMENTS_ENUM placement);
 
 }  // namespace com::Vantrel

@@ -11,11 +11,10 @@ namespace {
 
 constexpr Vec2 kCardSize{900, 1140};
 
-Transform& AddBackdrop(const Kit& kit, SceneObject& screen) {
+void AddBackdrop(const Kit& kit, SceneObject& screen) {
   kit.AddScrim(screen).color = kit.palette().navy;
-  engine::Image& rays = kit.AddPicture(screen, "ui/rays", Vec2(0), Vec2(2600));
+  engine::Image& rays = kit.AddPicture(screen, "ui/rays", Vec2(0), Vec2(2400));
   rays.color = kit.palette().blue.WithAlpha(0.55f);
-  return rays.transform();
 }
 
 SceneObject& AddCard(const Kit& kit, SceneObject& screen) {
@@ -54,7 +53,7 @@ void BuildVideoCard(SceneBuilder& scene) {
     SceneObject& screen = AddFullScreen(root, "Video");
     auto& references = root.Add<VideoCard>(scene.services.video).references();
     references.screen = screen.Add<engine::CanvasGroup>();
-    references.rays = AddBackdrop(scene.kit, screen);
+    AddBackdrop(scene.kit, screen);
     references.card = AddCard(scene.kit, screen).transform();
     AddCountdown(scene.kit, references.card->object(), references);
     references.closeButton = scene.kit.AddRoundButton(screen, "CloseVideo", "red", "close", {440, 760});
