@@ -27,12 +27,7 @@ void PlaceableBase::SetData(Data data) {
   Reshape(_state.data.blocksArrangement);
 }
 
-void PlaceableBase::Refresh() {
-  FindOrigin();
-  SetupGrids();
-  SetColliderSizeAndCoordinates();
-  ResetPosition();
-}
+void PlaceableBase::Refresh() { Reshape(blockPlacementData().blockData); }
 
 void PlaceableBase::Flip(Orientation orientation) {
   Reshape(BlockDataExtensions::Flip(blockPlacementData().blockData, orientation));
@@ -56,12 +51,15 @@ void PlaceableBase::FollowOriginCell() {
 }
 
 void PlaceableBase::Reshape(CellArray cells) {
-  _state.blockPlacementData.blockData = std::move(cells);
-  Refresh();
+  SetBlockPlacementData(std::move(cells));
+  SetupGrids();
+  SetColliderSizeAndCoordinates();
+  ResetPosition();
 }
 
-void PlaceableBase::FindOrigin() {
+void PlaceableBase::SetBlockPlacementData(CellArray cells) {
   BlockPlacementData& piece = _state.blockPlacementData;
+  piece.blockData = std::move(cells);
   const BlockData* first = std::ranges::find_if(piece.blockData, &BlockData::IsOccupied);
   if (first != piece.blockData.end()) piece.originCoordinates = first->coordinates;
 }

@@ -76,7 +76,7 @@ class PlaceableBase : public Component {
  private:
   void Reshape(CellArray cells);
   /// Without a shape cell the origin stays what it was.
-  void FindOrigin();
+  void SetBlockPlacementData(CellArray cells);
   void SetupGrids();
   void SetColliderSizeAndCoordinates();
 
