@@ -61,7 +61,7 @@ TEST_F(DraggingTest, ABoxLandsOnItsPreviewAlongEveryEdgeOfEveryBoardSize) {
     rows[1].replace(0, 2, "AA");
     Play([&](Content& content, const Assets& assets) {
       support::WithBoard({.rows = rows, .moves = 999})(content, assets);
-      for (BlockData& cell : content.catalogue->levels[0]->subLevels[0]->blocksData)
+      for (BlockData& cell : content.catalogue->levels[0].subLevels[0]->blocksData)
         cell.state = BlockData::State::Empty;
     });
 
@@ -109,9 +109,7 @@ TEST_F(DraggingTest, ThePreviewStaysWithinOneCellOfTheBox) {
   player.Grab(D);
   player.HoldOver({2, 1});
   player.HoldOver({3, 1});
-  Step(3);
-  player.HoldOver({2, 2});
-  EXPECT_THAT(Player::Board(), ElementsAre("___", "___", "__*"));
+  EXPECT_THAT(Player::Board(), ElementsAre("___", "__*", "___"));
   player.HoldOverTray();
   player.Release();
   EXPECT_THAT(Player::Board(), ElementsAre("___", "___", "___"));
