@@ -11,6 +11,8 @@ namespace {
 
 /// Measures come in whole pixels, so they are taken at a size where that loses nothing.
 constexpr int kMeasuringSize = 1000;
+/// The font's space is so narrow that outlines close it up.
+constexpr float kExtraSpace = 0.07f;
 
 /// The font's zero has a dot in it, and under an outline it reads as an eight.
 char32_t ShapeOf(char32_t character) { return character == U'0' ? U'O' : character; }
@@ -32,10 +34,10 @@ class Typeface::Face {
     TTF_Quit();
   }
 
-  /// The spaces keep ink that overhangs the pen out of the measure.
+  /// The bars, which kern with nothing, keep ink that overhangs the pen out of the measure.
   int PaddedWidth(const std::string& text) const {
     int width = 0;
-    TTF_SizeUTF8(_font, fmt::format(" {} ", text).c_str(), &width, nullptr);
+    TTF_SizeUTF8(_font, fmt::format("|{}|", text).c_str(), &width, nullptr);
     return width;
   }
 
@@ -73,7 +75,7 @@ float Typeface::Advance(char32_t previous, char32_t character) const {
     const std::string before = previous ? engine::ToUtf8(ShapeOf(previous)) : "";
     const std::string both = before + engine::ToUtf8(ShapeOf(character));
     const int width = _measuring->PaddedWidth(both) - _measuring->PaddedWidth(before);
-    entry->second = static_cast<float>(width) / kMeasuringSize;
+    entry->second = static_cast<float>(width) / kMeasuringSize + (character == U' ' ? kExtraSpace : 0);
   }
   return entry->second;
 }

@@ -119,7 +119,7 @@ void AssetNode::Read(SpriteRef& value) const {
 void AssetNode::Read(engine::SoundRef& value) const {
   const auto name = As<std::string>();
   value = _file->assets.FindSound(name);
-  if (!value) Fail(fmt::format("there is no sound \"{}\"", name));
+  if (!value) Fail(fmt::format("there is no sound \"{0}\" (sounds/{0}.wav)", name));
 }
 
 void AssetNode::Read(engine::Curve& value) const {
