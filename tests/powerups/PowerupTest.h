@@ -17,11 +17,12 @@ namespace com::Vantrel {
 /// The real game on a small board.
 class PowerupTest : public support::GameTest {
  protected:
-  /// Past every unlock of a box or a power-up.
-  static constexpr int kLateLevel = 60;
+  /// Every power-up has unlocked, and no box does here.
+  static constexpr int kLateLevel = 45;
 
   void PlayAt(int level) {
-    Launch({.saved = {{"current_level", level}}, .editContent = support::WithBoard({.rows = {"AAA", "BBB", "CCC"}})});
+    Launch({.saved = {{"current_level", level}, {"current_Main_level", level / 3}, {"current_Sub_level", level % 3}},
+            .editContent = support::WithBoard({.rows = {"AAA", "BBB", "CCC"}})});
     support::Player::WaitUntilReady();
   }
 

@@ -28,7 +28,7 @@ com::Vantrel::AnimatedPopupBase& PopupOf(PopupType type) {
 }
 
 void WaitUntilShown(PopupType type) {
-  const auto isShown = [type] { return IsPopupUp(type) && !PopupOf(type).animationState().isAnimating; };
+  const auto isShown = [type] { return IsPopupUp(type) && PopupOf(type).AnimationStatus() != "Animating"; };
   if (!StepUntil(isShown)) Fail(type, "does not show");
 }
 

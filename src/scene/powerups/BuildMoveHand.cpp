@@ -40,6 +40,7 @@ void BuildMoveHand(SceneBuilder& scene) {
   references.transformToMove = view.transform();
   references.refrenceTransformStartPosition = AddGroup(root, "Start", kStart).transform();
   references.canvasGroup = root.Add<engine::CanvasGroup>();
+  references.canvasGroup->alpha = 0;
   references.gestureView = view;
   scene.Link(references.blockGridController);
 }

@@ -1,11 +1,10 @@
-#include "ui/hud/GameplayUIPresentation.h"
-
 #include "engine/canvas/Text.h"
 #include "powerups/bar/PowerupUIContainer.h"
 #include "puzzle/BlockGridController.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 #include "support/Popups.h"
+#include "ui/hud/GameplayUIPresentation.h"
 
 namespace com::Vantrel {
 namespace {

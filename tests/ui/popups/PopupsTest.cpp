@@ -1,12 +1,12 @@
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
 #include "analytics/AmplitudeManager.h"
-#include "puzzle/input/DragMessages.h"
 #include "core/FeedbackPlayer.h"
 #include "engine/canvas/Text.h"
 #include "level/LevelMessages.h"
 #include "level/resources/ResourceManager.h"
 #include "level/unlocks/BoxUnlockData.h"
+#include "puzzle/input/DragMessages.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 #include "support/Popups.h"
@@ -130,7 +130,7 @@ TEST_F(RetryPopupTest, APurchaseDuringTheInAnimationIsPaidWhenThatEnds) {
   Offer(0);
   StepSeconds(0.1f);
   ClickInPopup(kRetry, "PurchaseButton");
-  ASSERT_TRUE(PopupOf(kRetry).animationState().isAnimating);
+  ASSERT_EQ(PopupOf(kRetry).AnimationStatus(), "Animating");
   StepSeconds(1);
 
   EXPECT_THAT(revives->messages, ElementsAre(ReviveFromRetryPopup(ReviveType::purchased)));
