@@ -1,10 +1,9 @@
-#include <fstream>
-
 #include "analytics/reflection/Registration.h"
 #include "analytics/tools/EventDataStructureLogger.h"
 #include "analytics/tools/EventLoggerUtility.h"
 #include "analytics/tools/SourceCodeCommentAnalyzer.h"
 #include "analytics/tools/TextFiles.h"
+#include "support/BuildFolders.h"
 #include "support/EngineTest.h"
 
 namespace com::Vantrel {

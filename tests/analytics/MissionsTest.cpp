@@ -9,10 +9,11 @@
 #include "analytics/events/ScreenEvent.h"
 #include "analytics/missions/FakeOrvikAnalyticsTest.h"
 #include "analytics/missions/OrvikAnalyticsWrapper.h"
-#include "level/GamePlayManager.h"
+#include "level/unlocks/IFeatureUnlockData.h"
 #include "powerups/PowerupPopupData.h"
 #include "support/Analytics.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopupData.h"
 #include "ui/screens/ScreenData.h"
 
 namespace com::Vantrel {
@@ -41,6 +42,31 @@ class Missions : public support::GameTest {
     LogAnalytics(AmplitudeEvent("other", std::make_shared<ParamDictionary>(std::move(params))));
   }
 };
+
+TEST_F(Missions, LaunchIsHeardOnceAndSendsNothing) {
+  const ParamDictionary& launch = AmplitudeManager::Instance()->cachedEvents().front().EventParams.value();
+
+  EXPECT_EQ(support::OwnParamsText(launch), "internal_event_name='app_open'");
+  EXPECT_EQ(log.Count("$ORVIK_ANALYTICS - Handling event: app_open"), 1);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(Missions, UnlockedBoxIsAFeatureOfItsLevel) {
+  struct Crate final : IUnlockboxData {
+    BoxUnlockPopupProfileRef BoxProfile() const override { return nullptr; }
+    int level() const override { return 6; }
+    std::string name() const override { return "Crate"; }
+    engine::SpriteRef illustration() const override { return nullptr; }
+    std::string description() const override { return {}; }
+  };
+
+  LogAnalytics(
+      PopupEvent({PopupEvent::Action::opened, std::make_shared<UnlockBoxPopupData>(std::make_shared<Crate>())}));
+
+  EXPECT_EQ(LastCall().featureType, "Box");
+  EXPECT_THAT(TakeCalls(), ElementsAre("FeatureUnlocked Crate"));
+  EXPECT_EQ(AmplitudeManager::Instance()->cachedEvents()[2].EventParams->Get<std::string>("missionName"), "main_6");
+}
 
 TEST_F(Missions, StepsOfPlayMapToStartsAndSteps) {
   engine::ForEachEnumerator<Step>([](std::string_view, Step step) { LogAnalytics(LevelInPlayEvent({.step = step})); });

@@ -83,14 +83,14 @@ TEST_F(ScriptedPlay, LaunchLoseReviveWinAndQuit) {
   PressWhenSettled("ReviveButton");
   support::WatchVideo();
   Player::WaitUntilReady();
-  ExpectEvents({"level_retry result_screen timer_up", "level_start", "level_revive ReviveFromAd_resultScreen MovesOver",
-                "powerup_used", "screen_event ResultScreen closed MovesOver"});
-  ExpectCalls({"RewardVideoShown RVReviveResultScreen", "Abandoned main/main_1/1 #2", "Started main/main_1/1 #2",
-               "Step revived main/main_1/1 #2", "PowerUpUsed extra_moves main/main_Mission_1/1 #2"});
+  // The reload after a loss is no new start, and a power-up takes its mission from the moves counter.
+  ExpectEvents({"level_revive ReviveFromAd_resultScreen MovesOver", "powerup_used",
+                "screen_event ResultScreen closed MovesOver"});
+  ExpectCalls({"Step revived main/main_1/1 #1", "PowerUpUsed extra_moves main/main_Mission_1/1 #2"});
   EXPECT_EQ(latestParams["level_revive"],
-            "how='ReviveFromAd_resultScreen' why='MovesOver' level=1 isHard=0 is_retry=true "
-            "previous_level_end_reason='timer_up' revive_count=1 attempt_number=2 "
-            "reviveHistory='ReviveFromAd_resultScreen' gameStartTime=@2026-03-14 09:00:00 playId='lvl1_attempt2' "
+            "how='ReviveFromAd_resultScreen' why='MovesOver' level=1 isHard=0 is_retry=false "
+            "previous_level_end_reason='invalid' revive_count=1 attempt_number=1 "
+            "reviveHistory='ReviveFromAd_resultScreen' gameStartTime=@2026-03-14 09:00:00 playId='lvl1_attempt1' "
             "is_gameplay_event=true was_revived=true latest_revive_reason='ReviveFromAd_resultScreen' "
             "blockGridStatus='playable' ReviveFromAd_resultScreen=1 internal_event_name='level_revive'");
 
@@ -98,15 +98,15 @@ TEST_F(ScriptedPlay, LaunchLoseReviveWinAndQuit) {
   WaitFor("level_start");
   ExpectEvents(
       {kDrag, "level_in_play LinesCleared_1", "level_in_play Completed_0", "level_session_summary", "level_start"});
-  ExpectCalls({"Step soft_fail main/main_1/1 #2", "Step ftue main/main_1/1 #2", "Step session_summary main/main_1/1 #2",
-               "Started main/main_1/1 #3"});
+  ExpectCalls({"Step soft_fail main/main_1/1 #1", "Step ftue main/main_1/1 #1", "Step session_summary main/main_1/1 #2",
+               "Started main/main_2/2 #1"});
 
   player.Solve();
   WaitFor("level_out_of_play invalid");
   ExpectEvents({kDrag, "level_in_play LinesCleared_2", "level_session_summary",
                 "screen_event ResultScreen opened PlacedAllBoxes", "level_out_of_play invalid"});
-  ExpectCalls({"Step soft_fail main/main_1/1 #3", "Step session_summary main/main_2/2 #1", "Completed main/main_1/1 #3",
-               "Step soft_fail main/main_1/1 #3"});
+  ExpectCalls({"Step soft_fail main/main_2/2 #1", "Step session_summary main/main_2/2 #1", "Completed main/main_2/2 #1",
+               "Step soft_fail main/main_2/2 #1"});
 
   Quit();
   ExpectEvents({"resource_event claim PlacedAllBoxes", "app_close"});

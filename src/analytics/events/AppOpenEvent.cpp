@@ -9,7 +9,7 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(AppOpenEvent::EventData, (), (EventName, ParamsMapping))
-const reflection::RegisteredEvent<AppOpenEvent> kAppOpenEvent(reflection::Takes<>());
+const reflection::RegisteredEvent<AppOpenEvent> kAppOpenEvent{reflection::Takes<>()};
 
 AppOpenEvent::AppOpenEvent() : EventBase(EventData()) {
   using namespace ANALYTICS_CONSTANTS;

@@ -5,7 +5,7 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(AppcloseEvent::EventData, (), (EventName, ParamsMapping))
-const reflection::RegisteredEvent<AppcloseEvent> kAppcloseEvent(reflection::Takes<>());
+const reflection::RegisteredEvent<AppcloseEvent> kAppcloseEvent{reflection::Takes<>()};
 
 AppcloseEvent::AppcloseEvent() : EventBase(EventData()) {}
 

@@ -5,7 +5,7 @@
 namespace com::Vantrel {
 
 BOOST_DESCRIBE_STRUCT(LevelOutOfPlayEvent::EventData, (), (EventName, ParamsMapping))
-const reflection::RegisteredEvent<LevelOutOfPlayEvent> kLevelOutOfPlayEvent(reflection::Takes<>());
+const reflection::RegisteredEvent<LevelOutOfPlayEvent> kLevelOutOfPlayEvent{reflection::Takes<>()};
 
 LevelOutOfPlayEvent::LevelOutOfPlayEvent() : EventBase(EventData()) {}
 

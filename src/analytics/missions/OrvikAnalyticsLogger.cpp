@@ -33,6 +33,10 @@ void OrvikAnalyticsLogger::HandleMessage(const OnAnalyticsEventLogged& message) 
   LogEventData(std::move(record));
 }
 
+void OrvikAnalyticsLogger::OnCreate() {
+  if (enabled()) ListenOnce();
+}
+
 void OrvikAnalyticsLogger::OnApplicationQuit() {
   const EventData& latest = _latestLoggedEventData;
   if (latest.eventType != EventType::MissionStarted && latest.eventType != EventType::MissionStep) return;
@@ -42,6 +46,11 @@ void OrvikAnalyticsLogger::OnApplicationQuit() {
   record.userScore = latest.userScore;
   record.isLevelCompleted = latest.isLevelCompleted;
   LogEventData(std::move(record));
+}
+
+void OrvikAnalyticsLogger::ListenOnce() {
+  Bus().UnregisterHandler<OnAnalyticsEventLogged>(*this);
+  Bus().RegisterHandler<OnAnalyticsEventLogged>(*this);
 }
 
 void OrvikAnalyticsLogger::LogEventData(EventData eventData) {

@@ -18,7 +18,9 @@ class OrvikAnalyticsLogger final : public Component, public IMessageHandler<OnAn
   void HandleMessage(const OnAnalyticsEventLogged& message) override;
 
  private:
-  void OnEnable() override { Bus().RegisterHandler<OnAnalyticsEventLogged>(*this); }
+  /// Listens from its creation on: the launch is logged while the scene is created, before anything is enabled.
+  void OnCreate() override;
+  void OnEnable() override { ListenOnce(); }
   void OnDisable() override { Bus().UnregisterHandler<OnAnalyticsEventLogged>(*this); }
 
   /// Abandons the mission when the very last event began it or was a step of it.
@@ -26,6 +28,7 @@ class OrvikAnalyticsLogger final : public Component, public IMessageHandler<OnAn
   /// Before the dispatcher, whose "app_close" would be the last event.
   int QuitOrder() const override { return quit_order::kMissionLogger; }
 
+  void ListenOnce();
   void LogEventData(EventData eventData);
   void Send(const EventData& record);
   void SendStarted(const EventData& record);

@@ -31,8 +31,7 @@ struct ResultScreenData final : IScreenData {
   GameEndData gameEndData;
   bool isLastLevel = false;
   bool isTutorial = false;
-  /// The saved main level. A win has moved it on already, which makes it the number of the level just cleared.
-  int current_level = 0;
+  int current_level = 0;  ///< the saved main level, which after a win is the number of the level just cleared
 };
 
 /// Names any screen, and holds nothing else.
