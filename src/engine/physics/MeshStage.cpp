@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr Vec3 kTowardsLight{-0.36f, 0.8f, 0.48f};
-constexpr float kDarkestShade = 0.68f;
+constexpr float kDarkestShade = 0.78f;
 
 struct ShadedFace {
   std::array<Vec3, 4> corners;

@@ -27,7 +27,7 @@ Vec3 GetPositionForCoordinate(const BlocksGridLayout& blocksGridLayout, Vec2 coo
   const BlockCell* view = blocksGridLayout.TryGetblockCell(Vec2i(std::floor(coordinates.x), std::ceil(coordinates.y)));
   if (!view) return Vec3(-std::numeric_limits<float>::infinity());
   const engine::GridLayout& group = *blocksGridLayout.references().gridLayout;
-  return view->rectTransform().position() + Vec3(glm::fract(coordinates) * (group.cellSize() + group.spacing()), 0);
+  return view->rectTransform().ToWorld(Vec3(glm::fract(coordinates) * (group.cellSize() + group.spacing()), 0));
 }
 
 Vec3 GetPositionForCoordinate(const BlockGridController& controller, Vec2 coordinates) {

@@ -14,6 +14,7 @@
 #include "ui/board/effects/BlockGridPresentationFX.h"
 #include "ui/board/effects/TextFeedbacks.h"
 #include "ui/board/effects/TransformMover.h"
+#include "ui/widgets/ScaleToParentWidth.h"
 
 namespace com::Vantrel {
 namespace {
@@ -43,9 +44,16 @@ Template OverlayCell(const Kit& kit) {
   });
 }
 
-BlocksGridLayout& AddOverlayGrid(SceneObject& hub, const Kit& kit) {
-  SceneObject& object = hub.AddChild("LineHighlight");
-  return AddBlocksGrid(object, OverlayCell(kit), object.transform());
+/// The overlay's cells keep one size while the board's change with the level, so all that is measured in them is
+/// scaled.
+SceneObject& AddOverlay(SceneObject& hub) {
+  SceneObject& overlay = hub.AddChild("Overlay");
+  overlay.Add<ScaleToParentWidth>();
+  return overlay;
+}
+
+BlocksGridLayout& AddOverlayGrid(SceneObject& overlay, const Kit& kit) {
+  return AddBlocksGrid(AddFullScreen(overlay, "LineHighlight"), OverlayCell(kit), overlay.transform());
 }
 
 engine::CanvasGroup& AddDepositPoint(SceneObject& parent, const Kit& kit) {
@@ -95,9 +103,10 @@ TextFeedbacks& AddBanner(SceneObject& hub, const Kit& kit, const AssetNode& tuni
 void BuildBoardEffects(SceneBuilder& scene) {
   const AssetNode tuning = scene.assets.Tuning("board_effects");
   SceneObject& hub = AddFullScreen(scene.layers.board, "Effects");
+  SceneObject& overlay = AddOverlay(hub);
   auto& references = hub.Add<BlockGridPresentationFX>().references();
-  references.blocksGridLayoutLineHighlight = AddOverlayGrid(hub, scene.kit);
-  references.blockGridLineClearFx = AddLineStrips(hub, scene.kit, tuning);
+  references.blocksGridLayoutLineHighlight = AddOverlayGrid(overlay, scene.kit);
+  references.blockGridLineClearFx = AddLineStrips(overlay, scene.kit, tuning);
   references.blockGridItemDepositFx = AddItemDeposit(hub, scene.kit, tuning);
   references.textFeedbacks = AddBanner(hub, scene.kit, tuning["banner"]);
 }

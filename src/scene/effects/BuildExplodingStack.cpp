@@ -11,7 +11,7 @@ namespace com::Vantrel {
 namespace {
 
 constexpr int kTiers = 3;
-constexpr float kCartonSide = 140;
+constexpr float kCartonSide = 110;
 /// The gap keeps cartons that come loose together from starting in contact.
 constexpr float kCartonPitch = kCartonSide + 3;
 constexpr float kTiltDegrees = 28;

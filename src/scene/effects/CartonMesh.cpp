@@ -21,7 +21,7 @@ constexpr Side kTop{{1, 0, 0}, {0, 0, -1}};
 constexpr Side kBottom{{1, 0, 0}, {0, 0, 1}};
 
 // Areas of a side, which runs from -1 to 1 both ways.
-constexpr float kInner = 0.94f;
+constexpr float kInner = 0.92f;
 constexpr Rect kWhole{{-1, -1}, {1, 1}};
 constexpr Rect kWithinOutline{{-kInner, -kInner}, {kInner, kInner}};
 constexpr Rect kSeamTape{{-0.2f, -kInner}, {0.2f, kInner}};

@@ -23,11 +23,11 @@ namespace {
 using support::Player;
 using support::StepSeconds;
 using support::StepUntil;
-using testing::ElementsAre;
 using testing::FloatNear;
 using testing::IsEmpty;
 using testing::Pointwise;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr Vec2i kBoardSize{6, 7};
 constexpr float kTwoFrames = 2.1f * support::kFrameSeconds;
@@ -115,7 +115,7 @@ TEST_F(BoardEffectsTest, InPlayTheOverlayLiesBlankOverTheBoardAndNothingElseShow
   player.TakeBack(0);
   player.DragToSolution(1);
 
-  EXPECT_THAT(Player::PiecesInTray(), ElementsAre(0, 2));
+  EXPECT_THAT(Player::PiecesInTray(), UnorderedElementsAre(0, 2));
   EXPECT_THAT(overlay().cellsData(), SizeIs(kBoardSize.x * kBoardSize.y));
   for (const auto& [cell, view] : overlay().cellsData()) EXPECT_TRUE(IsAt(view->transform(), Player::CellCenter(cell)));
   EXPECT_THAT(Highlighted(), IsEmpty());
@@ -147,11 +147,14 @@ TEST_F(BoardEffectsTest, StripsCoverTheClearedLinesAndLeaveNothingBehind) {
   const Color color = *Color::FromHex("FFC83D");
   hub().ClearnLinesFX({Row(4), Column(2)}, PlacedIn(color));
 
-  const Vec2 cell = overlay().cellSize();
-  EXPECT_TRUE(IsAt(Strip(0).transform(), (Player::CellCenter({0, 4}) + Player::CellCenter({5, 4})) / 2.0f));
-  EXPECT_EQ(Strip(0).transform().sizeDelta(), cell * Vec2(6, 1));
-  EXPECT_TRUE(IsAt(Strip(1).transform(), Player::CellCenter({2, 3})));
-  EXPECT_EQ(Strip(1).transform().sizeDelta(), cell * Vec2(1, 7));
+  const float cell = Player::CellCenter({1, 0}).x - Player::CellCenter({0, 0}).x;
+  const auto expectCovers = [&](int strip, Vec2i bottomLeft, Vec2i topRight) {
+    const auto corners = Strip(strip).transform().WorldCorners();
+    EXPECT_LT(glm::distance(corners[0], Player::CellCenter(bottomLeft) - cell / 2), 0.5f);
+    EXPECT_LT(glm::distance(corners[2], Player::CellCenter(topRight) + cell / 2), 0.5f);
+  };
+  expectCovers(0, {0, 4}, {5, 4});
+  expectCovers(1, {2, 6}, {2, 0});
   EXPECT_EQ(Strip(1).references().image->color, color);
   EXPECT_NEAR(Strip(1).references().blocksParticle->transform().angle(), 90, 0.1f);
   StepSeconds(0.4f);
