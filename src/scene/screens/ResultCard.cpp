@@ -1,11 +1,11 @@
 #include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Image.h"
-#include "engine/particles/ParticleSystem.h"
 #include "level/LevelMovesCounter.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 #include "scene/ads/AdButton.h"
+#include "scene/kit/Flourishes.h"
 #include "scene/kit/Motions.h"
 #include "scene/level/CoinPill.h"
 #include "scene/screens/CoinFlight.h"
@@ -37,31 +37,11 @@ LabeledButton& AddLargeButton(const Kit& kit, SceneObject& parent, std::string n
   return button;
 }
 
-SceneObject& AddRays(const Kit& kit, SceneObject& screen, const SceneObject& card) {
-  engine::Image& rays = kit.AddPicture(screen, "ui/rays", kCardPosition, Vec2(2000));
-  rays.color = kit.palette().sun.WithAlpha(0.55f);
-  rays.object().SetSiblingIndex(card.SiblingIndex());
-  AddLoop(rays.object(), 40, Spin(rays.object()));
-  return rays.object();
-}
-
-void AddConfetti(const Kit& kit, SceneObject& parent) {
-  const Palette& palette = kit.palette();
-  for (const Color color : {palette.sun, palette.red, palette.blue, palette.green, palette.purple}) {
-    AddGroup(parent, "Confetti", {0, 480}, {700, 40})
-        .Add<engine::ParticleSystem>(engine::ParticleSystem::Settings{
-            .sprite = kit.assets().Picture("effects/chip"),
-            .startColor = color,
-            .burst = 14,
-            .lifetime = {1.6f, 2.6f},
-            .speed = {400, 1100},
-            .size = {26, 44},
-            .heading = {50, 130},
-            .spin = {-400, 400},
-            .gravity = {0, -1200},
-            .playsOnEnable = true,
-        });
-  }
+SceneObject& AddSunburst(const Kit& kit, SceneObject& screen, const SceneObject& card) {
+  SceneObject& sunburst = AddGroup(screen, "Sunburst", kCardPosition);
+  sunburst.SetSiblingIndex(card.SiblingIndex());
+  AddRays(kit, sunburst, Vec2(0), 2000, kit.palette().sun.WithAlpha(0.55f), 9);
+  return sunburst;
 }
 
 /// Gives the heap of coins that the reward flies from.
@@ -117,7 +97,7 @@ float LoadDepositSeconds(const Assets& assets) {
 /// Nothing is paid for a loss, so its coins are hidden and the arrow turns instead.
 void AddDeposit(const Kit& kit, SceneObject& screen, SceneObject& heap, SceneObject& arrow, Links& links) {
   SceneObject& celebration = AddFullScreen(screen, "Celebration");
-  AddConfetti(kit, celebration);
+  AddConfetti(kit, celebration, kCardPosition + kIllustrationPosition);
   SceneObject& counter = AddCoinPill(kit, celebration);  // the HUD's own lies dimmed beneath it
 
   SceneObject& deposit = AddFullScreen(screen, "CoinDeposit");
@@ -145,7 +125,7 @@ void BuildResultCard(SceneBuilder& scene) {
   result.playStayAnimationAfterShow = false;
 
   Links& links = result.references();
-  links.enableWin.emplace_back(AddRays(kit, screen, dialog.card));
+  links.enableWin.emplace_back(AddSunburst(kit, screen, dialog.card));
   SceneObject& heap = AddWinSet(kit, dialog.card, links);
   SceneObject& arrow = AddLoseSet(kit, dialog.card, links);
   AddDeposit(kit, screen, heap, arrow, links);
