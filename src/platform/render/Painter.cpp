@@ -45,6 +45,28 @@ void DrawTriangles(SDL_Renderer& renderer, SDL_Texture* texture, const Corners& 
   SDL_RenderGeometry(&renderer, texture, vertices.data(), vertices.size(), kIndices.data(), indexCount);
 }
 
+/// The quarter of a quad that lies at one of its corners.
+Corners Quarter(Corners quad, std::size_t corner) {
+  const Vec2 kept = quad[corner];
+  for (Vec2& point : quad) point = (point + kept) / 2.0f;
+  return quad;
+}
+
+/// The software renderer overflows, and reads beyond the texture, when a triangle covers very many pixels.
+void DrawInPieces(SDL_Renderer& renderer, SDL_Texture* texture, const Corners& corners, const Corners& points,
+                  Color tint) {
+  constexpr float kLargestArea = 300 * 300;
+  constexpr float kLongestSide = 1 << 14;  // anything longer is a stray value, and would never finish splitting
+  const float width = glm::distance(corners[0], corners[3]);
+  const float height = glm::distance(corners[0], corners[1]);
+  if (!(width < kLongestSide && height < kLongestSide)) return;
+  if (width * height <= kLargestArea)
+    return DrawTriangles(renderer, texture, corners, points, {tint, tint, tint, tint});
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    DrawInPieces(renderer, texture, Quarter(corners, corner), Quarter(points, corner), tint);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _isSoftware(IsSoftware(renderer)) {
@@ -80,6 +102,7 @@ void Painter::Paint(const Corners& corners, const Texture& texture, Corners poin
   if (!texture.handle) return;
   for (Vec2& point : points) point = {engine::Clamp01(point.x), engine::Clamp01(1 - point.y)};
   if (_isSoftware && IsUpright(corners)) return Blit(corners, texture, points, tint);
+  if (_isSoftware) return DrawInPieces(_renderer, texture.handle.get(), corners, points, tint);
   DrawTriangles(_renderer, texture.handle.get(), corners, points, {tint, tint, tint, tint});
 }
 

@@ -8,14 +8,23 @@
 
 namespace com::Vantrel {
 
-void AddEntrance(SceneObject& object, float seconds, Pose pose) {
-  object.Add<engine::AnimationStates>().AddState({.name = "Enter", .duration = seconds, .pose = std::move(pose)});
+namespace {
+
+constexpr float kPopSeconds = 0.35f;
+
+}  // namespace
+
+engine::AnimationStates& PlayWhenShown(SceneObject& object, float seconds, Pose pose) {
+  return object.Add<engine::AnimationStates>().AddState(
+      {.name = "Entrance", .duration = seconds, .pose = std::move(pose)});
 }
 
-void AddLoop(SceneObject& object, float seconds, Pose pose) {
+void LoopWhileShown(SceneObject& object, float seconds, Pose pose) {
   object.Add<engine::AnimationStates>().AddState(
       {.name = "Loop", .duration = seconds, .pose = std::move(pose), .loops = true});
 }
+
+void PopInWhenShown(SceneObject& object) { PlayWhenShown(object, kPopSeconds, PopIn(object)); }
 
 Pose PopIn(SceneObject& object) {
   return [&object](float t) { object.transform().SetLocalScale(Vec3(engine::Evaluate(engine::Ease::OutBack, t))); };

@@ -12,8 +12,9 @@ namespace com::Vantrel {
 using Pose = std::function<void(float)>;
 
 /// Plays once, and holds the last pose.
-void AddEntrance(SceneObject& object, float seconds, Pose pose);
-void AddLoop(SceneObject& object, float seconds, Pose pose);
+engine::AnimationStates& PlayWhenShown(SceneObject& object, float seconds, Pose pose);
+void LoopWhileShown(SceneObject& object, float seconds, Pose pose);
+void PopInWhenShown(SceneObject& object);
 
 /// Grows from nothing with a small overshoot.
 Pose PopIn(SceneObject& object);

@@ -1,5 +1,6 @@
 #include "scene/level/CoinPill.h"
 
+#include "ads/RewardedAdButton.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "level/resources/ResourceDisplayUI.h"
@@ -23,7 +24,7 @@ ResourceDisplayUI::Config LoadLabelConfig(const AssetNode& tuning) {
 }  // namespace
 
 SceneObject& AddCoinPill(const Kit& kit, SceneObject& parent) {
-  SceneObject& pill = AddGroup(parent, "CoinPill", {298, 895});
+  SceneObject& pill = AddGroup(parent, "CoinPill", {296, 895});
   kit.AddPicture(pill, "ui/pill", Vec2(0), Vec2(220, 100));
   auto& display = pill.Add<ResourceDisplayUI>();
   display.config() = LoadLabelConfig(kit.assets().Tuning("resources")["coinLabel"]);
@@ -34,8 +35,11 @@ SceneObject& AddCoinPill(const Kit& kit, SceneObject& parent) {
 void BuildCoinPill(SceneBuilder& scene) {
   AddCoinPill(scene.kit, scene.layers.hud);
   SceneObject& freeCoins =
-      scene.kit.AddRoundButton(scene.layers.hud, "FreeCoinsButton", "green", "plus", {468, 890}).object();
-  MakeAdButton(scene.kit, freeCoins, PLACEMENTS_ENUM::FREE_COINS);
+      scene.kit.AddRoundButton(scene.layers.hud, "FreeCoinsButton", "green", "plus", {468, 892}).object();
+  RewardedAdButton& video = MakeAdButton(scene.kit, freeCoins, PLACEMENTS_ENUM::FREE_COINS);
+  // Its top corner is the screen's, so the video badge goes to the bottom one.
+  Transform& badge = video.references().availableIndicator->parent()->transform();
+  badge.SetAnchors({1, 0}, {1, 0}).SetAnchoredPosition({-20, 26}).SetLocalScale(Vec3(0.9f));
 }
 
 }  // namespace com::Vantrel

@@ -25,7 +25,7 @@ SceneObject& AddInfoText(const Kit& kit, SceneObject& hud) {
   SceneObject& info = AddGroup(hud, "InfoText", {0, -120});
   kit.AddPicture(info, "ui/bubble", Vec2(0), Vec2(840, 120));
   kit.AddLabel(info, "Text", "Drag the boxes to fill the truck!", {0, 7}, {770, 90}, kit.Plain(52));
-  AddEntrance(info, 0.5f, PopIn(info));
+  PopInWhenShown(info);
   info.SetActive(false);
   return info;
 }

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Ease;
 
-constexpr Vec2 kBarPosition{-65, 885};
+constexpr Vec2 kBarPosition{-65, 883};
 /// The first and the last marker sit on the track's ends.
 constexpr Vec2 kTrackSize{380, 36};
 
@@ -42,7 +42,7 @@ SceneObject& AddStar(const Kit& kit, SceneObject& marker) {
 
 SceneObject& AddCurrentPin(const Kit& kit, SceneObject& marker) {
   SceneObject& pin = AddGroup(marker, "CurrentPin", {0, -8});
-  kit.AddPicture(pin, "ui/pin_current", {0, 36}, Vec2(78));
+  kit.AddPicture(pin, "ui/pin_current", {0, 33}, Vec2(72));
   AddPopAnimator(pin, 0.4f).config().inAnimationDelay = 0.2f;
   pin.SetActive(false);
   return pin;

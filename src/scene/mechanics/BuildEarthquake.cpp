@@ -4,7 +4,7 @@
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
-#include "scene/mechanics/Entrances.h"
+#include "scene/kit/Motions.h"
 
 namespace com::Vantrel {
 namespace {

@@ -8,7 +8,7 @@
 #include "mechanics/manholes/ManHoleLidDragManager.h"
 #include "scene/assets/Assets.h"
 #include "scene/kit/Kit.h"
-#include "scene/mechanics/Entrances.h"
+#include "scene/kit/Motions.h"
 #include "scene/mechanics/LidSetLayout.h"
 #include "ui/animation/RectTransformAnimator.h"
 

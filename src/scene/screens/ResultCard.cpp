@@ -49,7 +49,7 @@ SceneObject& AddWinSet(const Kit& kit, SceneObject& card, Links& links) {
   SceneObject& set = AddFullScreen(card, "WinSet");
   links.reasonText = kit.AddRibbon(set, "green", "");
   SceneObject& truck = kit.AddPicture(set, "screens/win", kIllustrationPosition, kIllustrationSize).object();
-  AddLoop(truck, 1.6f, Bob(truck, 5));
+  LoopWhileShown(truck, 1.6f, Bob(truck, 5));
 
   SceneObject& inset = kit.AddPicture(set, "ui/panel_inset", kInsetPosition, kInsetSize).object();
   engine::Text::Style golden = kit.Outlined(140);

@@ -14,7 +14,7 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr Vec2 kBelowTheTruck{0, -620};
+constexpr Vec2 kOnTheGrass{0, -670};
 
 /// Gives the logo.
 SceneObject& AddTitleArt(const Kit& kit, SceneObject& parent) {
@@ -24,10 +24,10 @@ SceneObject& AddTitleArt(const Kit& kit, SceneObject& parent) {
 
 void AddLoadingScreen(const Kit& kit, SceneObject& screen) {
   SceneObject& logo = AddTitleArt(kit, screen);
-  AddEntrance(logo, 0.5f, PopIn(logo));
-  kit.AddLabel(screen, "Caption", "Loading the truck...", kBelowTheTruck + Vec2(0, 90), {800, 80}, kit.Outlined(60));
+  PopInWhenShown(logo);
+  kit.AddLabel(screen, "Caption", "Loading the truck...", kOnTheGrass - Vec2(0, 85), {800, 80}, kit.Outlined(60));
 
-  SceneObject& track = kit.AddPicture(screen, "ui/bar_track", kBelowTheTruck, Vec2(440, 36)).object();
+  SceneObject& track = kit.AddPicture(screen, "ui/bar_track", kOnTheGrass, Vec2(440, 36)).object();
   track.transform().SetLocalScale(Vec3(1.6f));
   Transform& fill = kit.AddPicture(track, "ui/bar_fill").transform().Stretch();
 
@@ -40,8 +40,8 @@ void AddLoadingScreen(const Kit& kit, SceneObject& screen) {
 
 void AddMenuScreen(const Kit& kit, SceneObject& screen) {
   SceneObject& logo = AddTitleArt(kit, screen);
-  AddLoop(logo, 3, Bob(logo, 12));
-  LabeledButton& play = kit.AddButton(screen, "PlayButton", {"green", "Play", "play", kBelowTheTruck, {340, 130}});
+  LoopWhileShown(logo, 3, Bob(logo, 12));
+  LabeledButton& play = kit.AddButton(screen, "PlayButton", {"green", "Play", "play", kOnTheGrass, {340, 130}});
   play.transform().SetLocalScale(Vec3(1.4f));
   screen.Add<MenuScreen>().references().playButton = play.button();
 }
@@ -51,7 +51,7 @@ void AddGameScreen(const Kit& kit, SceneObject& screen) {
   screen.Add<GameScreen>();
   SceneObject& curtain = AddFullScreen(screen, "Curtain");
   AddTitleArt(kit, curtain);
-  AddEntrance(curtain, 0.35f, [&group = curtain.Add<engine::CanvasGroup>()](float t) { group.alpha = 1 - t; });
+  PlayWhenShown(curtain, 0.35f, [&group = curtain.Add<engine::CanvasGroup>()](float t) { group.alpha = 1 - t; });
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ScreenStack, EveryScreenIsReachedAndPictured) {
 
   WaitForResult();
   StepSeconds(0.5f);
-  SaveScreen("screen_won");
+  SaveScreen("screen_won", {1080, 1920});
   Click(FindObject("ContinueButton"));
   StepSeconds(0.7f);
   SaveScreen("screen_coins");
