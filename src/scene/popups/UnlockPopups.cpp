@@ -18,19 +18,31 @@ constexpr Vec2 kCardSize{900, 1060};
 constexpr Vec2 kWindowCenter{0, 80};
 constexpr Vec2 kWindowSize{820, 820};
 constexpr Vec2 kStageCenter{0, -50};
+constexpr Vec2 kConfettiSource{0, 400};
+constexpr float kHeadlineSize = 92;
+
+engine::Text::Style HeadlineForWhiteName(const Kit& kit) {
+  engine::Text::Style style = kit.Outlined(kHeadlineSize);
+  style.color = kit.palette().sun;
+  return style;
+}
+
+/// The white outline keeps even a blue or a dark name readable in the blue window.
+engine::Text::Style HeadlineForColoredName(const Kit& kit) {
+  return {.size = kHeadlineSize, .color = kit.palette().navy, .outline = 9, .outlineColor = kit.palette().white};
+}
 
 /// A card with a bright window, in which the new thing floats in front of a sunburst.
 template <class Popup>
 struct Showcase : PopupFrame<Popup> {
-  Showcase(const Kit& kit, SceneObject& root, AutoHidingPopup::Config config)
+  Showcase(const Kit& kit, SceneObject& root, AutoHidingPopup::Config config, const engine::Text::Style& headline)
       : PopupFrame<Popup>(kit, root, {.ribbon = "", .size = kCardSize}), stage(AddWindow(kit, this->card)) {
-    engine::Text::Style headline = kit.Outlined(92);
-    headline.color = kit.palette().sun;
     this->references.unlockText = kit.AddLabel(this->card, "Headline", "", {0, 350}, {760, 230}, headline);
     this->references.description =
         kit.AddLabel(this->card, "Description", "", {0, -418}, {780, 140}, kit.Paragraph(58));
     this->popup.config() = config;
-    AddConfetti(kit, root, kStageCenter);
+    AddConfetti(kit, root, kConfettiSource);
+    this->card.SetAsLastSibling();  // over the confetti, which would speckle its texts
   }
 
   static SceneObject& AddWindow(const Kit& kit, SceneObject& card) {
@@ -54,16 +66,16 @@ engine::Image& AddIllustration(SceneObject& stage, Vec2 position, Vec2 size) {
 
 Template UnlockBoxPopupTemplate(const Kit& kit, AutoHidingPopup::Config config) {
   return {"UnlockBoxPopup", [=](SceneObject& root) {
-            const Showcase<UnlockBoxPopup> showcase(kit, root, config);
+            const Showcase<UnlockBoxPopup> showcase(kit, root, config, HeadlineForWhiteName(kit));
             showcase.references.illustration = AddIllustration(showcase.stage, {0, 20}, {500, 400});
           }};
 }
 
 Template UnlockTilePopupTemplate(const Kit& kit, AutoHidingPopup::Config config) {
   return {"UnlockTilePopup", [=, cellTemplate = BoardCellTemplate(kit)](SceneObject& root) {
-            const Showcase<UnlockTilePopup> showcase(kit, root, config);
+            const Showcase<UnlockTilePopup> showcase(kit, root, config, HeadlineForColoredName(kit));
             SceneObject& cell = cellTemplate.Instantiate(showcase.stage);
-            cell.transform().SetSizeDelta(Vec2(320));
+            cell.transform().SetSizeDelta(Vec2(220));
             showcase.references.blockCell = cell.Get<BlockCell>();
             showcase.references.illustration = AddIllustration(showcase.stage, Vec2(0), Vec2(320));
           }};
@@ -71,7 +83,7 @@ Template UnlockTilePopupTemplate(const Kit& kit, AutoHidingPopup::Config config)
 
 Template UnlockPowerupPopupTemplate(const Kit& kit, AutoHidingPopup::Config config) {
   return {"UnlockPowerupPopup", [=](SceneObject& root) {
-            const Showcase<UnlockPowerupPopup> showcase(kit, root, config);
+            const Showcase<UnlockPowerupPopup> showcase(kit, root, config, HeadlineForColoredName(kit));
             SceneObject& preview = AddGroup(showcase.stage, "Preview");
             preview.transform().SetLocalScale(Vec3(2.4f));
             PowerupUIItem& item = MakePowerupButton(kit, preview);

@@ -93,7 +93,7 @@ void BuildPowerupHud(SceneBuilder& scene) {
   tutorial.UIBlockerCanvasGroup = AddBlocker(kit, hud);
   tutorial.powerupBar = references.powerupUIContainer = AddBar(kit, hud);
   references.powerupDisplayContainer = AddBadges(kit, hud);
-  references.levelNameText = kit.AddLabel(hud, "LevelName", "", {-kSideX, 500}, {124, 50}, kit.Outlined(34));
+  references.levelNameText = kit.AddLabel(hud, "LevelName", "", {-kSideX, 525}, {124, 50}, kit.Outlined(34));
   AddExtraMovesFlame(scene, hud);
   AddTimer(kit, hud, references);
 }
