@@ -67,6 +67,19 @@ TEST_F(RendererTest, APictureIsDrawnTheRightWayUpAndTinted) {
   EXPECT_EQ(snapshot.ColorAt({95, 270}), kBlue);
 }
 
+TEST_F(RendererTest, AHugeTurnedPictureKeepsItsShape) {
+  constexpr Vec2i kSize{540, 960};
+  AddArea(kScreenSize).Add<Image>(nullptr, kBlue);
+  Transform& rays = AddArea(Vec2(2600)).Add<Image>(Data().sprites().Find("ui/rays")).transform();
+  const Snapshot upright = Render(kSize);
+  rays.SetAngle(0.01f);
+  const Snapshot turned = Render(kSize);
+
+  float difference = 0;
+  for (int x = 0; x < kSize.x; ++x) difference += std::abs(upright.ColorAt({x, 250}).r - turned.ColorAt({x, 250}).r);
+  EXPECT_LT(difference / kSize.x, 0.04f);
+}
+
 TEST_F(RendererTest, AWhitePictureLeavesNoFringeOnWhite) {
   AddArea(kScreenSize).Add<Image>();
   AddArea(Vec2(900)).Add<Image>(Data().sprites().Find("ui/disc"));
