@@ -4,9 +4,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/input/InputRouter.h"
+#include "support/FrameObserver.h"
 
 namespace support {
 namespace {
+
+std::function<void()> afterEachFrame;
 
 engine::InputRouter& Input() { return engine::Runtime::Current().input(); }
 
@@ -14,8 +17,14 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFra
 
 }  // namespace
 
+FrameObserver::FrameObserver(std::function<void()> afterFrame) { afterEachFrame = std::move(afterFrame); }
+FrameObserver::~FrameObserver() { afterEachFrame = nullptr; }
+
 void Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine::Runtime::Current().Step(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    engine::Runtime::Current().Step(kFrameSeconds);
+    if (afterEachFrame) afterEachFrame();
+  }
 }
 
 void StepSeconds(float seconds) { Step(FramesIn(seconds)); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace support {
+
+/// While it lives, calls back after every frame that anything steps. There is one at a time.
+class FrameObserver final {
+ public:
+  explicit FrameObserver(std::function<void()> afterFrame);
+  FrameObserver(const FrameObserver&) = delete;
+  ~FrameObserver();
+};
+
+}  // namespace support
