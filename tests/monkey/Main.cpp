@@ -12,11 +12,14 @@ int Shake(long frames, std::uint64_t firstSeed) {
   std::uint64_t seed = firstSeed;
   for (; tally.frames < frames; ++seed) {
     const long framesBefore = tally.frames;
+    monkey::Monkey monkey(seed, tally);
     try {
-      monkey::Monkey(seed, tally).Run(kFramesPerRun);
+      monkey.Run(kFramesPerRun);
     } catch (const std::exception& failure) {
       fmt::print(stderr, "Seed {} fails in frame {}: {}\nTo replay it: scripts/monkey 1 {}\n", seed,
                  tally.frames - framesBefore, failure.what(), seed);
+      fmt::print(stderr, "That frame: {}\n",
+                 support::HeadlessGame::SaveScreen(fmt::format("monkey_{}", seed)).string());
       return EXIT_FAILURE;
     }
   }

@@ -1,10 +1,10 @@
 #include "monkey/Monkey.h"
 
-#include <numeric>
-
 #include "core/bus/GlobalMessageSystem.h"
 #include "engine/canvas/Button.h"
 #include "engine/input/InputRouter.h"
+#include "level/LevelMovesCounter.h"
+#include "level/LevelPosition.h"
 #include "level/StoreKeys.h"
 #include "level/resources/ResourceManager.h"
 #include "mechanics/manholes/ManHoleLid.h"
@@ -72,14 +72,18 @@ void Monkey::AfterFrame() {
 }
 
 void Monkey::Act() {
-  static constexpr std::pair<int, void (Monkey::*)()> kHabits[] = {
-      {60, &Monkey::PressOrRelease}, {50, &Monkey::Wander}, {15, &Monkey::Flick},   {45, &Monkey::MakeGoodMove},
-      {10, &Monkey::ClickButton},    {16, &Monkey::Idle},   {3, &Monkey::Minimise}, {1, &Monkey::Relaunch},
+  struct Habit {
+    int percent;
+    void (Monkey::*act)();
   };
-  int roll = _random.Int(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus(),
-                                                  [](auto habit) { return habit.first; }));
-  for (const auto& [weight, habit] : kHabits) {
-    if ((roll -= weight) < 0) return (this->*habit)();
+  static constexpr Habit kHabits[] = {
+      {28, &Monkey::PressOrRelease}, {24, &Monkey::Wander},     {8, &Monkey::Flick}, {20, &Monkey::MakeGoodMove},
+      {2, &Monkey::WasteMoves},      {7, &Monkey::ClickButton}, {8, &Monkey::Idle},  {2, &Monkey::Minimise},
+      {1, &Monkey::Relaunch},
+  };
+  int roll = _random.Int(0, 100);
+  for (const Habit& habit : kHabits) {
+    if ((roll -= habit.percent) < 0) return (this->*habit.act)();
   }
 }
 
@@ -153,6 +157,27 @@ void Monkey::MakeGoodMove() {
 
   Player player(kTidyFinger);
   Attempt([&] { OneIn(12) ? player.Solve() : player.DragToSolution(Pick(pieces)); });
+  player.Release();
+}
+
+// Until the level is lost, or so nearly lost that whatever comes next may end it.
+void Monkey::WasteMoves() {
+  LetGoOfEverything();
+  const std::vector<int> pieces = Player::PiecesInTray();
+  if (pieces.empty() || support::IsVideoPlaying()) return;
+  const int piece = Pick(pieces);
+  const int movesToLeave = _random.Int(0, 3);
+  const auto& counter = _game.Find<LevelMovesCounter>();
+
+  Player player(kTidyFinger);
+  Attempt([&] {
+    while (counter.GetMovesLeft() > movesToLeave && Player::IsBoardReady()) {
+      const bool isInTray = std::ranges::count(Player::PiecesInTray(), piece) > 0;
+      const int moves = counter.GetMovesLeft();
+      isInTray ? player.DragToSolution(piece) : player.TakeBack(piece);
+      if (counter.GetMovesLeft() == moves) return;
+    }
+  });
   player.Release();
 }
 

@@ -40,6 +40,7 @@ class Monkey final {
   void Wander();
   void Flick();
   void MakeGoodMove();
+  void WasteMoves();
   void ClickButton();
   void Minimise();
   void Idle();

@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelMovesCounter.h"
+#include "level/LevelPosition.h"
 #include "level/StoreKeys.h"
 #include "level/resources/ResourceManager.h"
 #include "mechanics/boxes/BlocksGridSpecialBlock.h"
@@ -182,12 +183,12 @@ void Referee::CheckCoins() {
 void Referee::CheckPosition() {
   if (!_board.state().setupData.levelData) return;
   const AllGridLevelsData& catalogue = GamePlayManager::Instance()->catalogue();
-  if (!_position) _position = LevelPosition::Saved();
-
+  const LevelPosition saved = LevelPosition::Saved();
+  const int board = LevelPosition::At(catalogue, saved.mainLevel, saved.subLevel).level;
   const int boardCount = LevelPosition::At(catalogue, AllGridLevelsData::kMainLevelCount, 0).level;
-  const int level = LevelPosition::Saved().level;
-  Require(level % boardCount == (_position->level + _boardsWon) % boardCount,
-          "{} boards were won since board {}, not up to {}", _boardsWon, _position->level, level);
+  if (!_firstBoard) _firstBoard = board;
+  Require(board % boardCount == (*_firstBoard + _boardsWon) % boardCount, "{} wins lead from board {} to board {}",
+          _boardsWon, *_firstBoard, board);
 }
 
 }  // namespace monkey

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "level/LevelPosition.h"
 
 namespace com::Vantrel {
 class BlockGridController;
@@ -65,7 +64,7 @@ class Referee final : public engine::Tracked {
   com::Vantrel::BlockGridController& _board;
   std::map<int, Piece> _pieces;
   std::string _attempt;
-  std::optional<com::Vantrel::LevelPosition> _position;
+  std::optional<int> _firstBoard;
   int _moves = 0;
   int _coins = 0;
   int _outcomes = 0;

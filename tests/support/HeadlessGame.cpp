@@ -5,6 +5,7 @@
 #include "platform/data/GameData.h"
 #include "platform/render/Snapshot.h"
 #include "support/BuildFolders.h"
+#include "support/ScreenFile.h"
 
 namespace support {
 namespace {
@@ -78,8 +79,7 @@ engine::Vec2 HeadlessGame::CenterOf(const SceneObject& object) {
 std::filesystem::path HeadlessGame::SaveScreen(const std::string& name, engine::Vec2i size) {
   engine::DrawList list;
   engine::Runtime::Current().Draw(list);
-  const auto file = std::filesystem::path(SNUGLOAD_SOURCE_DIR) / "build" / "screens" / (name + ".png");
-  create_directories(file.parent_path());
+  const auto file = ScreenFile(name);
   platform::Snapshot(list, Data(), size).SavePng(file);
   return file;
 }

@@ -21,6 +21,7 @@ class Snapshot final {
 
   /// From the top left.
   engine::Color ColorAt(engine::Vec2i pixel) const;
+  SDL_Surface& pixels() const { return *_pixels; }
   void SavePng(const std::filesystem::path& file) const;
 
  private:
