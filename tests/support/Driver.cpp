@@ -49,7 +49,14 @@ void DragToItsHole(ManHoleLid& lid, ManHoleLidDragManager& set) {
   const auto hole = std::ranges::find_if(
       holes, [&](const auto& each) { return !each->IsClosed() && each->config().manholeId == lid.config().manholeId; });
   const std::optional<Vec2> from = GrabPoint(lid);
-  if (hole != holes.end() && from) Drag(*from, HeadlessGame::CenterOf((*hole)->object()) + Vec2(1));
+  if (hole == holes.end() || !from) return;
+
+  // By way of a point beside the hole, so that it is a drag also for a lid that lies on it already.
+  const Vec2 to = HeadlessGame::CenterOf((*hole)->object());
+  Press(*from);
+  MoveTo(to + Vec2(0, 40));
+  MoveTo(to);
+  Release(to);
 }
 
 void PressContinue() {
