@@ -2,7 +2,7 @@
 
 #include "scene/assets/checks/ContentReview.h"
 
-// The rules of the content, by topic. docs/content.md lists them.
+// The rules of the content, by topic. docs/extending.md lists them.
 
 namespace com::Vantrel {
 
