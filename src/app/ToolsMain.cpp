@@ -97,7 +97,11 @@ int Run(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) try { return Run({argv + 1, argv + argc}); } catch (const std::exception& failure) {
-  std::cerr << "snugload-tools: " << failure.what() << '\n';
-  return EXIT_FAILURE;
+int main(int argc, char** argv) {
+  try {
+    return Run({argv + 1, argv + argc});
+  } catch (const std::exception& failure) {
+    std::cerr << "snugload-tools: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }

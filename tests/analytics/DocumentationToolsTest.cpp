@@ -47,6 +47,27 @@ struct ScoreEvent final : EventBase {
 };
 BOOST_DESCRIBE_STRUCT(ScoreEvent::EventData, (), (points, player, medal, chain, earlier, EventName))
 
+struct Fragile {
+  Fragile() { throw std::runtime_error("not today"); }
+};
+BOOST_DESCRIBE_STRUCT(Fragile, (), ())
+
+struct LooseEvent final : EventBase {
+  using Table = std::shared_ptr<const std::map<std::string, std::int64_t>>;
+
+  struct EventData {
+    ParamDictionary params;
+
+    std::string EventName() const { return "loose"; }
+    ParamDictionary ParamsMapping() const { return params; }
+  };
+
+  LooseEvent(const ParamDictionary& undescribed, const std::optional<Fragile>& fragile, const Table& table)
+      : EventBase(EventData{{{"given", static_cast<int>(undescribed.size())},
+                             {"fragile", fragile.has_value()},
+                             {"entry", table->contains("default_string")}}}) {}
+};
+
 class DocumentationTools : public support::EngineTest {
  protected:
   DocumentationTools() {
@@ -112,6 +133,15 @@ TEST_F(DocumentationTools, EventThatCannotBeBuiltIsCountedAndTheRunGoesOn) {
               AllOf(HasSubstr("### Broken\n**ERROR: Failed to create event instance**\n\n### ScoreEvent\n```json"),
                     EndsWith("- Total events: 2\n- Successful: 1\n- Failed: 1\n- Success rate: 50.0%\n")));
   EXPECT_FALSE(fs::exists(folder / "EventLogs/ScoreEvent.json"));
+}
+
+TEST_F(DocumentationTools, ArgumentsWithoutAPlaceholderAreDefaultOrLeftEmpty) {
+  const Takes<ParamDictionary, std::optional<Fragile>, LooseEvent::Table> takes("undescribed", "fragile", "table");
+  catalogue.Add(EventClass{"LooseEvent", {takes.Of<LooseEvent>()}});
+
+  ASSERT_EQ(DocumentEvents().failed, 0);
+  EXPECT_THAT(Read("EventLogs/LooseEvent.json"),
+              HasSubstr("\"given\": 0,\n    \"fragile\": false,\n    \"entry\": true"));
 }
 
 TEST_F(DocumentationTools, EmptyCatalogueHasARateOfZero) {

@@ -35,8 +35,8 @@ class Catalogue final {
   void Add(EventClass event);
   void Add(RecordType record);
 
-  const std::vector<EventClass>& events() const { return _events; }
-  const std::vector<RecordType>& records() const { return _records; }
+  const std::vector<EventClass>& FindAllEventTypes() const { return _events; }
+  const std::vector<RecordType>& FindAllEventDataTypes() const { return _records; }
 
  private:
   std::vector<EventClass> _events;

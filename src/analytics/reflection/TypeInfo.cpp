@@ -44,8 +44,8 @@ void TypeInfo::AddEnumerator(Enumerator enumerator) {
   enumerators.insert(place, std::move(enumerator));
 }
 
-std::string TypeInfo::FriendlyName() const {
-  return NameWithArguments([](const TypeInfo& argument) { return argument.FriendlyName(); });
+std::string TypeInfo::GetFriendlyTypeName() const {
+  return NameWithArguments([](const TypeInfo& argument) { return argument.GetFriendlyTypeName(); });
 }
 
 std::string TypeInfo::NameWithArguments(std::string (*nameOf)(const TypeInfo&)) const {

@@ -57,7 +57,7 @@ struct TypeInfo {
   void AddEnumerator(Enumerator enumerator);
 
   /// With its arguments: "List<int>". A reference goes by what it refers to.
-  std::string FriendlyName() const;
+  std::string GetFriendlyTypeName() const;
   std::string NameWithArguments(std::string (*nameOf)(const TypeInfo&)) const;
 };
 

@@ -50,7 +50,7 @@ std::filesystem::path EventDataStructureLogger::LogEventDataStructures() const {
 
 std::string EventDataStructureLogger::Templates() const {
   std::string text;
-  for (const RecordType& record : _catalogue.records()) {
+  for (const RecordType& record : _catalogue.FindAllEventDataTypes()) {
     const TypeStructureInfo structure = GetTypeStructure(record.type());
     if (!text.empty()) AppendLine(text);
     AppendLine(text, Heading(record, KindOf(structure)));
@@ -68,7 +68,7 @@ std::string EventDataStructureLogger::Heading(const RecordType& record, std::str
 
 std::vector<std::string> EventDataStructureLogger::GetContainerTypes(const TypeInfo& type) const {
   std::vector<std::string> names;
-  for (const RecordType& record : _catalogue.records()) {
+  for (const RecordType& record : _catalogue.FindAllEventDataTypes()) {
     if (HasMemberOf(record.type(), type)) names.push_back(record.type().name);
   }
   return names;

@@ -48,23 +48,26 @@ std::string Statistics(const EventLoggerUtility::Report& report) {
 EventLoggerUtility::Report EventLoggerUtility::LogAllEventTypes() {
   _folder = MakeOutputFolder(_config.dataFolder, _config.outputFolder);
   _comments = SourceComments::ExtractSourceCodeComments(_config.dataFolder);
-  CustomDebug::Log(fmt::format("Found {} event types", _catalogue.events().size()));
+  CustomDebug::Log(fmt::format("Found {} event types", _catalogue.FindAllEventTypes().size()));
 
   Report report{.summaryFile = _folder / "EventsSummary.md", .warnings = _comments.warnings()};
   std::string summary =
       fmt::format("# Analytics Events Summary\nGenerated on {}\n\n## Event List\n\n", DateTimeText(engine::LocalNow()));
-  for (const reflection::EventClass& eventType : _catalogue.events()) {
-    try {
-      Document(eventType, summary);
-      ++report.successful;
-    } catch (const std::exception& error) {
-      summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error.what());
-      report.warnings.push_back(fmt::format("{}: {}", eventType.name, error.what()));
-      ++report.failed;
-    }
-  }
+  for (const auto& eventType : _catalogue.FindAllEventTypes()) TryToDocument(eventType, summary, report);
   WriteTextFile(report.summaryFile, summary + Statistics(report));
   return report;
+}
+
+void EventLoggerUtility::TryToDocument(const reflection::EventClass& eventType, std::string& summary,
+                                       Report& report) const {
+  try {
+    Document(eventType, summary);
+    ++report.successful;
+  } catch (const std::exception& error) {
+    summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error.what());
+    report.warnings.push_back(fmt::format("{}: {}", eventType.name, error.what()));
+    ++report.failed;
+  }
 }
 
 void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::string& summary) const {
@@ -79,8 +82,9 @@ void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::
   summary += fmt::format("### {}\n{}{}\n{}{}\n", eventType.name, heading, kJsonFence, json, kPlainFence);
   if (!notes.empty()) summary += fmt::format("{0}\n{1}{0}\n", kPlainFence, notes);
   AppendLine(summary);
-  if (_config.createSeparateFilesForEachEvent)
+  if (_config.createSeparateFilesForEachEvent) {
     WriteTextFile(_folder / (eventType.name + ".json"), heading + json + notes);
+  }
 }
 
 std::string EventLoggerUtility::CommentedJson(const std::string& eventClass, const IAnalyticsEvent& event) const {

@@ -28,6 +28,18 @@ struct TypeNameOf {
   }
 };
 
+/// Empty when it cannot be made.
+std::any BlankRecord(const TypeInfo& type) {
+  try {
+    if (!type.makeDefault) throw std::runtime_error("it has no default");
+    return type.makeDefault();
+  } catch (const std::exception& error) {
+    const char* kind = type.kind == TypeKind::Struct ? "struct" : "class";
+    CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: {}", kind, type.name, error.what()));
+    return {};
+  }
+}
+
 }  // namespace
 
 std::string EventSample::GetParameterTypeDocumentation() const {
@@ -42,8 +54,9 @@ std::string EventSample::GetEventEnumDocumentation() const {
   std::string text = "\n// Enum values used in this event:\n";
   for (const auto& [label, type] : _eventEnums) {
     AppendLine(text, fmt::format("// {} ({}):", label, type->name));
-    for (const Enumerator& value : type->enumerators)
+    for (const Enumerator& value : type->enumerators) {
       AppendLine(text, fmt::format("//   {} = {}", value.name, value.number));
+    }
   }
   return text;
 }
@@ -82,7 +95,7 @@ std::any EventSample::MakeArgument(const Parameter& parameter) {
     if (type.kind != TypeKind::Reference) throw std::runtime_error("Failed to create value for parameter " + name);
     value = type.makeDefault();
   }
-  _parameterTypes[name] = type.FriendlyName();
+  _parameterTypes[name] = type.GetFriendlyTypeName();
   if (type.kind == TypeKind::Enum) _eventEnums[name] = &type;
   return value;
 }
@@ -102,20 +115,18 @@ std::any EventSample::GenerateDefaultValue(const TypeInfo& type, int recursionDe
     case TypeKind::List:
     case TypeKind::Dictionary: return type.makeDefault();
     case TypeKind::Reference: return GenerateReference(type, recursionDepth);
-    case TypeKind::Scalar:
-    case TypeKind::Opaque: break;
+    case TypeKind::Opaque:
+      if (type.makeDefault) return type.makeDefault();
+      break;
+    case TypeKind::Scalar: break;
   }
   CustomDebug::LogWarning("Couldn't create instance of type: " + type.fullName);
   return {};
 }
 
 std::any EventSample::GenerateRecord(const TypeInfo& type, int recursionDepth) {
-  if (!type.makeDefault) {
-    const char* kind = type.kind == TypeKind::Struct ? "struct" : "class";
-    CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: it has no default", kind, type.name));
-    return {};
-  }
-  std::any record = type.makeDefault();
+  std::any record = BlankRecord(type);
+  if (!record.has_value()) return {};
   for (const Member& field : type.fields) {
     const std::any value = GenerateDefaultValue(field.type(), recursionDepth + 1);
     if (value.has_value()) field.set(record, value);
@@ -135,10 +146,11 @@ std::any EventSample::GenerateReference(const TypeInfo& type, int recursionDepth
 }
 
 std::any EventSample::GenerateEntry(const TypeInfo& dictionary, int recursionDepth) {
-  std::vector<std::any> parts;
-  for (const TypeRef argument : dictionary.arguments)
-    parts.push_back(GenerateDefaultValue(argument(), recursionDepth + 1));
-  return std::ranges::all_of(parts, &std::any::has_value) ? dictionary.makeFrom(parts) : dictionary.makeDefault();
+  const TypeInfo& valueType = dictionary.arguments.back()();
+  const std::any key = GenerateDefaultValue(dictionary.arguments.front()(), recursionDepth + 1);
+  std::any value = GenerateDefaultValue(valueType, recursionDepth + 1);
+  if (!value.has_value() && valueType.makeDefault) value = valueType.makeDefault();
+  return key.has_value() && value.has_value() ? dictionary.makeFrom({key, value}) : dictionary.makeDefault();
 }
 
 }  // namespace com::Vantrel

@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 constexpr std::array kSourceExtensions = {".h", ".hpp", ".cpp", ".cc"};
 constexpr std::string_view kEventSuffix = "Event";
 
-// A `///<` comment belongs to what stands before it. Possessive repeats keep indentation from being tried over and
-// over.
+// A `///<` comment belongs to what stands before it. Possessive repeats keep the matcher from retrying indentation.
 const std::string kComment = R"((/\*\*?[\s\S]*?\*/|(?<!/)//(?!/<).*?)\s*+(?:public|private|protected|internal)?\s*+)";
 const std::string kClass = R"((?:class|struct)\s++(\w+))";
 const std::string kField = R"((?:readonly|const|static)?\s*+(\w[\w:]*+(?:\s*+<.*>)?)\s++(\w++)(?:\s*+[;=]|\{))";
@@ -71,8 +70,9 @@ std::string SourceComments::ForClass(const std::string& className) const {
 
 std::string SourceComments::FindCommentForParameter(const std::string& eventClass, const std::string& paramName) const {
   std::vector<std::string> files{eventClass};
-  if (eventClass.ends_with(kEventSuffix))
+  if (eventClass.ends_with(kEventSuffix)) {
     files.push_back(eventClass.substr(0, eventClass.size() - kEventSuffix.size()));
+  }
   const std::string ending = "." + paramName;
   for (const std::string& file : files) {
     for (const std::string& key : {file + ending, file + ".EventData" + ending}) {

@@ -10,8 +10,7 @@ namespace com::Vantrel {
 /// A regular expression for text that nobody has vetted. The work of a search is bounded by the length of the text:
 /// one that would backtrack for longer throws a `std::runtime_error`.
 ///
-/// A point does not match a line break, and `^` and `$` mean the ends of the text unless the pattern begins with
-/// `(?m)`.
+/// A point does not match a line break. Without `(?m)`, `^` and `$` mean the ends of the text.
 class SourcePattern final {
  public:
   /// The whole match and then each group, as views of the searched text.

@@ -46,7 +46,7 @@ MemberInfo DescribeMember(const Member& member, const std::any& sample) {
   const TypeInfo& type = member.type();
   MemberInfo info{
       .Name = std::string(member.name),
-      .TypeName = type.FriendlyName(),
+      .TypeName = type.GetFriendlyTypeName(),
       .TypeComment = GetTypeComment(type),
       .CanWrite = member.set != nullptr,
   };
