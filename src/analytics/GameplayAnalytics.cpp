@@ -1,14 +1,13 @@
 #include "analytics/GameplayAnalytics.h"
 
 #include "analytics/AmplitudeManager.h"
-#include "analytics/AnalyticsConstants.h"
+#include "analytics/MainMission.h"
 #include "analytics/events/LevelInPlayEvent.h"
 #include "analytics/events/LevelStartEvent.h"
 #include "analytics/events/MatchRetryEvent.h"
 #include "analytics/events/MatchReviveEvent.h"
 #include "analytics/events/PowerUpUsedEvent.h"
 #include "analytics/events/ResourceEvent.h"
-#include "engine/store/KeyValueStore.h"
 #include "level/resources/ResourceManager.h"
 #include "powerups/PowerupController.h"
 #include "puzzle/BlockGridController.h"
@@ -19,6 +18,8 @@ namespace {
 using Reason = LevelOutOfPlayEvent::Reason;
 using How = MatchRetryEvent::How;
 using Why = MatchRetryEvent::Why;
+
+constexpr int kPowerupMissionLevel = 5;
 
 MatchRetryEvent::EventData RetryAfter(Reason reason) {
   switch (reason) {
@@ -68,12 +69,19 @@ void GameplayAnalytics::SetDependency(PowerupController& powerupController) {
 }
 
 void GameplayAnalytics::Setup() {
-  const bool isRetry = level() == _state.levelOutOfPlayEvent->GetOutOfPlayLevelIndex();
-  const Reason reason = _state.levelOutOfPlayEvent->GetReason();
+  const bool isRetry = level() == outOfPlay().GetOutOfPlayLevelIndex();
+  const Reason reason = outOfPlay().GetReason();
   eventParams().OnSetup({.isRetry = isRetry, .retryReason = reason});
   if (isRetry) LogEvent(Make<MatchRetryEvent>(RetryAfter(reason)));
   LogEvent(Make<LevelStartEvent>());
-  _state.levelOutOfPlayEvent = std::make_shared<LevelOutOfPlayEvent>();
+  _state.analyticsEventState = {};
+}
+
+void GameplayAnalytics::StartLevel(BlockGridController& board, const GameplaySetupData& setupData) {
+  Reset();
+  SetDependency(board);
+  SetDependency(setupData);
+  Setup();
 }
 
 void GameplayAnalytics::Dispose() {
@@ -111,23 +119,15 @@ void GameplayAnalytics::OnBulkBuyPowerup(const IdentityRef& identity) {
 
 // Every power-up is reported alike, and without the gameplay block.
 void GameplayAnalytics::OnPowerupActivated(const IdentityRef&) {
-  LogAnalytics(PowerUpUsedEvent({
-      .powerup_id = "extra_moves",
-      .resource_amount = 1,
-      .mission_type = ANALYTICS_CONSTANTS::MainType,
-      .mission_name = "main_5",
-      .mission_id = 5,
-      .mission_attempt = engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_ATTEMPT, 1),
-      .source = "ad_watched",
-      .sink = "powerup_usage",
-  }));
+  const MainMission mission{.level = kPowerupMissionLevel, .attempt = MainMission::Current().attempt};
+  LogAnalytics(PowerUpUsedEvent(PowerUpUsedEvent::OneUse("extra_moves", mission)));
 }
 
 void GameplayAnalytics::OnGameEnded(const GameEndData& data) {
-  if (const auto reason = OutOfPlayReason(data.reason)) _state.levelOutOfPlayEvent->SetReason(*reason);
-  _state.levelOutOfPlayEvent->SetOutOfPlayLevelIndex(level());
+  if (const auto reason = OutOfPlayReason(data.reason)) outOfPlay().SetReason(*reason);
+  outOfPlay().SetOutOfPlayLevelIndex(level());
   _cachedGameEndData = data;
-  LogEvent(_state.levelOutOfPlayEvent);
+  LogEvent(_state.analyticsEventState.levelOutOfPlayEvent);
 }
 
 void GameplayAnalytics::OnGameRevived(const ReviveDataRef& reviveData) {

@@ -26,11 +26,16 @@ class GameplayAnalytics final : public engine::Tracked,
     static constexpr std::string_view ATTEMPT_ID = "attempt_id_{0}";
   };
 
+  /// What is kept of a level until the next one starts.
+  struct AnalyticsEventState {
+    std::shared_ptr<LevelOutOfPlayEvent> levelOutOfPlayEvent = std::make_shared<LevelOutOfPlayEvent>();
+  };
+
   struct State {
     Handle<BlockGridController> blockGridController;
     GameplaySetupData gameplaySetupData;
     Handle<PowerupController> powerupController;
-    std::shared_ptr<LevelOutOfPlayEvent> levelOutOfPlayEvent = std::make_shared<LevelOutOfPlayEvent>();
+    AnalyticsEventState analyticsEventState;
   };
 
   GameplayAnalytics(IAnalyticsProvider& analyticsProvider, IGameplay& gameplay);
@@ -43,12 +48,7 @@ class GameplayAnalytics final : public engine::Tracked,
   void Setup() override;
   void Reset() override { Dispose(); }
   /// The whole preparation for a level, in its order.
-  void StartLevel(BlockGridController& board, const GameplaySetupData& setupData) {
-    Reset();
-    SetDependency(board);
-    SetDependency(setupData);
-    Setup();
-  }
+  void StartLevel(BlockGridController& board, const GameplaySetupData& setupData);
   /// Ends and revives are still followed afterwards.
   void Dispose();
 
@@ -68,6 +68,7 @@ class GameplayAnalytics final : public engine::Tracked,
   void OnGameRevived(const ReviveDataRef& reviveData);
 
   GameplayEventParams& eventParams();
+  LevelOutOfPlayEvent& outOfPlay() const { return *_state.analyticsEventState.levelOutOfPlayEvent; }
 
   Handle<IAnalyticsProvider> _analyticsProvider;
   Handle<IGameplay> _gameplay;

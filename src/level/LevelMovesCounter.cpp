@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "analytics/AmplitudeManager.h"
+#include "analytics/MainMission.h"
 #include "analytics/events/LevelInPlayEvent.h"
 #include "analytics/events/LevelSessionTrackerEvent.h"
 #include "analytics/events/MatchRetryEvent.h"
@@ -51,16 +52,8 @@ void CountAttempt() {
 }
 
 void LogExtraMoves() {
-  const int level = engine::Store().GetInt(CURRENT_LEVEL, 1);
-  LogAnalytics(PowerUpUsedEvent({.powerup_id = "extra_moves",
-                                 .resource_amount = 1,
-                                 .mission_type = "main",
-                                 .mission_name = fmt::format("main_{}", level),
-                                 .featureName = {},
-                                 .mission_id = level,
-                                 .mission_attempt = CurrentAttempt(),
-                                 .source = "ad_watched",
-                                 .sink = "powerup_usage"}));
+  const MainMission mission{.level = engine::Store().GetInt(CURRENT_LEVEL, 1), .attempt = CurrentAttempt()};
+  LogAnalytics(PowerUpUsedEvent(PowerUpUsedEvent::OneUse("extra_moves", mission)));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "analytics/AnalyticsConstants.h"
 #include "analytics/MainMission.h"
+#include "analytics/missions/MissionData.h"
 #include "core/CustomDebug.h"
 #include "services/IMissionAnalytics.h"
-#include "services/ParamDictionary.h"
 #include "services/ads/IPublisherAds.h"
 
 namespace com::Vantrel {
@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::string_view kDefaultPlacement = "default";
 constexpr char kNetwork[] = "OrvikAds";
-
-NestedParams MissionData(const MainMission& mission) {
-  return std::make_shared<const ParamDictionary>(ParamDictionary{
-      {"mission_id", mission.level},
-      {"mission_type", ANALYTICS_CONSTANTS::MainType},
-      {"mission_name", mission.name()},
-      {"mission_attempt", std::max(mission.attempt, 1)},
-  });
-}
 
 }  // namespace
 
@@ -40,7 +31,8 @@ void OrvikAdsRewardedVideoManager::OnStart() {
 
 void OrvikAdsRewardedVideoManager::ReportShow() const {
   const MainMission mission = MainMission::Current();
-  const ParamDictionary extraData{{"mission_data", MissionData(mission)}};
+  const ParamDictionary extraData =
+      MissionData(mission.level, ANALYTICS_CONSTANTS::MainType, mission.name(), std::max(mission.attempt, 1));
   _analytics.RewardVideoShown(_currentPlacement, kNetwork, mission.level, &extraData);
 }
 

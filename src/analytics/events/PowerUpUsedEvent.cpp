@@ -1,5 +1,7 @@
 #include "analytics/events/PowerUpUsedEvent.h"
 
+#include "analytics/AnalyticsConstants.h"
+#include "analytics/MainMission.h"
 #include "analytics/reflection/Registration.h"
 
 namespace com::Vantrel {
@@ -24,5 +26,18 @@ ParamDictionary PowerUpUsedEvent::EventData::ParamsMapping() const {
 }
 
 PowerUpUsedEvent::PowerUpUsedEvent(EventData data) : EventBase(std::move(data)) {}
+
+PowerUpUsedEvent::EventData PowerUpUsedEvent::OneUse(std::string powerupId, const MainMission& mission) {
+  return {
+      .powerup_id = std::move(powerupId),
+      .resource_amount = 1,
+      .mission_type = ANALYTICS_CONSTANTS::MainType,
+      .mission_name = mission.name(),
+      .mission_id = mission.level,
+      .mission_attempt = mission.attempt,
+      .source = "ad_watched",
+      .sink = "powerup_usage",
+  };
+}
 
 }  // namespace com::Vantrel

@@ -4,6 +4,8 @@
 
 namespace com::Vantrel {
 
+struct MainMission;
+
 /// The player used a hint or got extra moves.
 class PowerUpUsedEvent final : public EventBase {
  public:
@@ -26,6 +28,9 @@ class PowerUpUsedEvent final : public EventBase {
   };
 
   explicit PowerUpUsedEvent(EventData data);
+
+  /// One use in that mission, reported as paid for by a video, whatever really paid for it.
+  static EventData OneUse(std::string powerupId, const MainMission& mission);
 };
 
 }  // namespace com::Vantrel

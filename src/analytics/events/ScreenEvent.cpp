@@ -23,7 +23,7 @@ ParamValue PendingReviveReason() {
   return EnumValue::Of(revive->reviveReason());
 }
 
-ParamDictionary ResultKeys(const ResultScreenData& result) {
+ParamDictionary KeysOf(const ResultScreenData& result) {
   return {
       {"reason", engine::EnumName(result.gameEndData.reason)},
       {"isLastLevel", AsText(result.isLastLevel)},
@@ -33,11 +33,10 @@ ParamDictionary ResultKeys(const ResultScreenData& result) {
 }
 
 ParamDictionary FurtherKeys(const IScreenData& screen) {
-  const std::type_info& type = typeid(screen);
-  if (type == typeid(MenuScreenData) || type == typeid(LoadingScreenData)) return {};
-  if (type == typeid(GameScreenData)) return {{"reviveReason", PendingReviveReason()}};
-  if (type == typeid(ResultScreenData)) return ResultKeys(static_cast<const ResultScreenData&>(screen));
-  return {{"screenData", engine::TypeName(type)}};
+  if (dynamic_cast<const MenuScreenData*>(&screen) || dynamic_cast<const LoadingScreenData*>(&screen)) return {};
+  if (dynamic_cast<const GameScreenData*>(&screen)) return {{"reviveReason", PendingReviveReason()}};
+  if (const auto* result = dynamic_cast<const ResultScreenData*>(&screen)) return KeysOf(*result);
+  return {{"screenData", engine::TypeName(typeid(screen))}};
 }
 
 }  // namespace

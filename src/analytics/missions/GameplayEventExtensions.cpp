@@ -24,7 +24,7 @@ MissionRecord GameplayEventExtensions::ConvertToOrvikAnalyticsEventData(const IA
   params->Set("internal_event_name", analyticsEvent.EventName());
   record.additionalData = _cachedParams;
   record.mission.isTutorial = EventGlobalParams::is_ftue();
-  if (IsGameplayEvent(*params)) AdoptMission(*params, record.mission);
+  if (IsGameplayEvent(analyticsEvent)) AdoptMission(*params, record.mission);
   return record;
 }
 
@@ -39,6 +39,11 @@ MissionRecord GameplayEventExtensions::GetEventDataFromCache() {
   };
   record.userScore = _cachedParams->Get<int>("userScore");
   return record;
+}
+
+bool GameplayEventExtensions::IsGameplayEvent(const IAnalyticsEvent& analyticsEvent) {
+  const auto params = analyticsEvent.EventParams();
+  return params && params->Get<bool>("is_gameplay_event");
 }
 
 void GameplayEventExtensions::AdoptMission(const ParamDictionary& params, Mission& mission) {

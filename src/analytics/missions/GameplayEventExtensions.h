@@ -15,7 +15,7 @@ class GameplayEventExtensions final {
   /// A record with the remembered mission and no extra data.
   MissionRecord GetEventDataFromCache();
 
-  static bool IsGameplayEvent(const ParamDictionary& params) { return params.Get<bool>("is_gameplay_event"); }
+  static bool IsGameplayEvent(const IAnalyticsEvent& analyticsEvent);
 
  private:
   void AdoptMission(const ParamDictionary& params, Mission& mission);

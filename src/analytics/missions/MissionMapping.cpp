@@ -12,6 +12,7 @@
 #include "analytics/events/PopupEvent.h"
 #include "analytics/events/PowerUpUsedEvent.h"
 #include "analytics/events/ScreenEvent.h"
+#include "analytics/missions/MissionData.h"
 #include "analytics/missions/MissionRecord.h"
 #include "engine/system/Log.h"
 #include "level/unlocks/IFeatureUnlockData.h"
@@ -87,13 +88,8 @@ void Map(const PowerUpUsedEvent::EventData& powerup, MissionRecord& record) {
   record.missionIDInNumber = powerup.mission_id;
   record.mission.id = "Mission_" + AsText(powerup.mission_id);
   record.mission.attempt = powerup.mission_attempt;
-  const NestedParams missionData = Share({
-      {"mission_id", powerup.mission_id},
-      {"mission_type", powerup.mission_type},
-      {"mission_name", powerup.mission_name},
-      {"mission_attempt", powerup.mission_attempt},
-  });
-  record.additionalData = Share({{"mission_data", missionData}});
+  record.additionalData =
+      Share(MissionData(powerup.mission_id, powerup.mission_type, powerup.mission_name, powerup.mission_attempt));
 }
 
 void Map(const LevelSessionTrackerEvent::EventData& summary, MissionRecord& record) {

@@ -85,15 +85,9 @@ void HintPlaceable::ReportHint() const {
                              .id = std::to_string(mission.level),
                              .attempt = mission.attempt},
                             nullptr);
-  LogAnalytics(PowerUpUsedEvent({.powerup_id = "hint",
-                                 .resource_amount = 1,
-                                 .mission_type = ANALYTICS_CONSTANTS::MainType,
-                                 .mission_name = mission.name(),
-                                 .featureName = "hint",
-                                 .mission_id = mission.level,
-                                 .mission_attempt = mission.attempt,
-                                 .source = "ad_watched",
-                                 .sink = "powerup_usage"}));
+  PowerUpUsedEvent::EventData use = PowerUpUsedEvent::OneUse("hint", mission);
+  use.featureName = use.powerup_id;
+  LogAnalytics(PowerUpUsedEvent(std::move(use)));
 }
 
 /// The entries alone cannot tell: until the tray is filled, they are as the last visit to this level left them.

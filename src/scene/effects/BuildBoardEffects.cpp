@@ -44,8 +44,7 @@ Template OverlayCell(const Kit& kit) {
   });
 }
 
-/// The overlay's cells keep one size while the board's change with the level, so all that is measured in them is
-/// scaled.
+/// The overlay's cells keep one size while the board's change with the level, so it is scaled onto the board.
 SceneObject& AddOverlay(SceneObject& hub) {
   SceneObject& overlay = hub.AddChild("Overlay");
   overlay.Add<ScaleToParentWidth>();

@@ -64,8 +64,9 @@ BlockGridLineClearFx& AddLineStrips(SceneObject& parent, const Kit& kit, const A
   auto& fx = parent.AddChild("LineStrips").Add<BlockGridLineClearFx>();
   fx.config().defaultFx = Named(strips, tuning["defaultFx"]);
   fx.config().defaultDelay = tuning["defaultDelay"].As<float>();
-  for (const AssetNode& row : tuning["lineFxConfigs"].Items())
+  for (const AssetNode& row : tuning["lineFxConfigs"].Items()) {
     fx.config().lineFxConfigs.push_back(ReadRow(strips, row));
+  }
   return fx;
 }
 

@@ -16,10 +16,23 @@ namespace com::Vantrel {
 namespace {
 
 using BlockDataExtensions::GetPositionForCoordinate;
+using Items = std::vector<BlockGridItemDepositFx::AnimationData>;
 
 bool HasItem(const BlockData& cell) { return cell.profile && cell.profile->itemProfile; }
 
 auto CountItems(const BlockDataLine& line) { return std::ranges::count_if(line.blocks, HasItem); }
+
+/// The line's items but for those in `taken`, to which it adds them.
+Items TakeItems(const BlockDataLine& line, const BlocksGridLayout& grid, std::unordered_set<Vec2i>& taken) {
+  Items items;
+  for (const BlockData& cell : line.blocks) {
+    if (!HasItem(cell) || !taken.insert(cell.coordinates).second) continue;
+    items.push_back({.coordinates = cell.coordinates,
+                     .startPoint = GetPositionForCoordinate(grid, cell.coordinates),
+                     .sprite = cell.profile->itemProfile->sprite});
+  }
+  return items;
+}
 
 Vec2 CellsSpanned(Orientation orientation, Vec2i boardSize) {
   return orientation == Orientation::Horizontal ? Vec2(boardSize.x, 1) : Vec2(1, boardSize.y);
@@ -87,12 +100,7 @@ void BlockGridPresentationFX::DepositFX(Lines clearedLines) {
   std::unordered_set<Vec2i> taken;
   std::vector<BlockGridItemDepositFx::AnimationDataLine> lines;
   for (const BlockDataLine& line : clearedLines) {
-    std::vector<BlockGridItemDepositFx::AnimationData> items;
-    for (const BlockData& cell : line.blocks) {
-      if (!HasItem(cell) || !taken.insert(cell.coordinates).second) continue;
-      items.push_back(
-          {cell.coordinates, GetPositionForCoordinate(grid(), cell.coordinates), cell.profile->itemProfile->sprite});
-    }
+    Items items = TakeItems(line, grid(), taken);
     if (!items.empty()) lines.push_back({std::move(items), level().size, line.orientation});
   }
   _references.blockGridItemDepositFx->Animate(std::move(lines));
