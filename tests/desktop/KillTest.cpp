@@ -1,0 +1,85 @@
+#include <csignal>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "desktop/MousePlayer.h"
+
+namespace desktop {
+namespace {
+
+/// Has the kernel kill a process the moment that something happens in a folder, before it can take another step.
+class Tripwire final {
+ public:
+  Tripwire(const std::filesystem::path& folder, std::uint32_t event, const Process& victim) {
+    const bool isSet = fcntl(_watcher, F_SETFL, O_ASYNC) == 0 && fcntl(_watcher, F_SETOWN, victim.id()) == 0 &&
+                       fcntl(_watcher, F_SETSIG, SIGKILL) == 0 &&
+                       inotify_add_watch(_watcher, folder.c_str(), event) >= 0;
+    if (!isSet) throw std::system_error(errno, std::generic_category(), "The folder cannot be watched");
+  }
+  Tripwire(const Tripwire&) = delete;
+  ~Tripwire() { close(_watcher); }
+
+ private:
+  int _watcher = inotify_init1(IN_CLOEXEC);
+};
+
+class Kill : public testing::Test {
+ protected:
+  static constexpr int kCoins = 70;
+
+  static engine::KeyValueStore::Values SecondBoardWithCoins() {
+    auto values = SaveAt({0, 1, 1});
+    values["Resource_Coins"] = kCoins;
+    return values;
+  }
+
+  void ExpectRelaunchAtOrAfter(int level) {
+    ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
+    RunningGame relaunched(home, kNoWindow);
+    relaunched.WaitForBoard();
+    relaunched.process().Send(SIGTERM);
+    relaunched.ExpectCleanEnd();
+    EXPECT_GE(home.SavedLevel(), level);
+    EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins);
+  }
+
+  const VirtualDisplay display;
+  const Home home{SecondBoardWithCoins()};
+  RunningGame game{home, display.Variable()};
+  MousePlayer player{display, game, Rehearsal({0, 1, 1})};
+};
+
+TEST_F(Kill, WhileTheTruckLeavesKeepsTheWin) {
+  player.PlayUpToTheLastDrop();
+  game.Await("Handling event: level_session", [this] { display.Release(); });
+  game.process().Send(SIGKILL);
+  ExpectRelaunchAtOrAfter(2);
+}
+
+struct Moment {
+  std::string name;
+  std::uint32_t event;
+};
+
+class KillWhileSaving : public Kill, public testing::WithParamInterface<Moment> {};
+
+TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
+  player.PlayUpToTheLastDrop();
+  {
+    const Tripwire tripwire(home.gameFolder(), GetParam().event, game.process());
+    display.Release();
+    game.process().WaitForEnd();
+  }
+  ExpectRelaunchAtOrAfter(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillWhileSaving,
+                         testing::Values(Moment{"Opened", IN_OPEN}, Moment{"Written", IN_CLOSE_WRITE},
+                                         Moment{"Renamed", IN_MOVE}),
+                         [](const auto& moment) { return moment.param.name; });
+
+}  // namespace
+}  // namespace desktop

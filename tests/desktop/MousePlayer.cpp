@@ -1,0 +1,81 @@
+#include "desktop/MousePlayer.h"
+
+#include "platform/render/Viewport.h"
+#include "support/HeadlessGame.h"
+#include "support/Player.h"
+
+namespace desktop {
+namespace {
+
+using engine::Vec2;
+using engine::Vec2i;
+using support::Player;
+
+/// A carried box trails the pointer, and is within a few units of its place after this many.
+constexpr int kFramesToCatchUp = 10;
+
+Vec2i FirstOpenCell() {
+  const std::vector<std::string> rows = Player::Board();
+  const auto row = std::ranges::find_if(rows, [](const std::string& cells) { return cells.find('_') != cells.npos; });
+  return {row->find('_'), row - rows.begin()};
+}
+
+}  // namespace
+
+Rehearsal::Rehearsal(com::Vantrel::LevelPosition position) {
+  support::HeadlessGame game;
+  game.Launch({.saved = SaveAt(position)});
+  const auto isReady = [this] {
+    if (!Player::PiecesInTray().empty()) ++framesUntilReady;
+    return Player::IsBoardReady();
+  };
+  if (!support::StepUntil(isReady)) throw std::runtime_error("The board does not become ready");
+  openCell = Player::CellCenter(FirstOpenCell());
+
+  Player player;
+  for (const int piece : Player::PiecesInTray()) {
+    const Vec2 from = Player::GrabPoint(piece);
+    player.DragToSolution(piece);
+    drags.push_back({from, player.pointerPosition()});
+  }
+}
+
+MousePlayer::MousePlayer(const VirtualDisplay& display, RunningGame& game, const Rehearsal& rehearsal)
+    : _display(display), _game(game), _rehearsal(rehearsal) {
+  game.WaitForBoard();
+  _windowSize = display.WindowSize();
+  for (int frame = 0; frame < rehearsal.framesUntilReady; ++frame) TapOpenCell();
+}
+
+void MousePlayer::PlayUpToTheLastDrop() {
+  for (const Rehearsal::Drag& drag : _rehearsal.drags) {
+    Carry(drag);
+    if (&drag != &_rehearsal.drags.back()) Drop();
+  }
+}
+
+void MousePlayer::Win() {
+  PlayUpToTheLastDrop();
+  Drop();
+}
+
+void MousePlayer::TapOpenCell() {
+  _game.Await("Pointer down event detected", [this] { _display.Press(ToWindow(_rehearsal.openCell)); });
+  _display.Release();
+}
+
+void MousePlayer::Carry(const Rehearsal::Drag& drag) {
+  _display.Press(ToWindow(drag.from));
+  for (int frame = 0; frame < kFramesToCatchUp; ++frame) {
+    const Vec2i tremble(frame % 2, 0);
+    _game.Await("LevelInPlayEvent: BlockPicked", [&] { _display.MoveTo(ToWindow(drag.to) + tremble); });
+  }
+}
+
+void MousePlayer::Drop() {
+  _game.Await("MOVE CONSUMED", [this] { _display.Release(); });
+}
+
+Vec2i MousePlayer::ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_windowSize).ToWindow(canvasPoint); }
+
+}  // namespace desktop

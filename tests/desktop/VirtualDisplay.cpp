@@ -1,0 +1,80 @@
+#include "desktop/VirtualDisplay.h"
+
+#include <csignal>
+#include <iterator>
+#include <sstream>
+
+#include <X11/Xlib.h>
+#include <fmt/format.h>
+
+namespace desktop {
+namespace {
+
+using engine::Vec2i;
+
+/// Its result is the window of the commands that follow.
+constexpr std::string_view kFindWindow = "search --onlyvisible --name ^Snugload$";
+
+/// The server picks a free number, and prints it on a line of its own once it takes connections.
+std::optional<int> NumberIn(const std::string& printed) {
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line) && !lines.eof();) {
+    if (!line.empty() && line.find_first_not_of("0123456789") == line.npos) return std::stoi(line);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The screen is small because everything on it is drawn without a graphics card.
+VirtualDisplay::VirtualDisplay() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-noreset"}) {
+  WaitUntil("the display", [this] { return _server.HasEnded() || NumberIn(_server.Printed()); });
+  if (_server.HasEnded()) throw std::runtime_error("The display does not start: " + _server.Printed());
+  _name = fmt::format(":{}", *NumberIn(_server.Printed()));
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  _server.Send(SIGTERM);  // so that it removes its socket
+  _server.WaitForEnd();
+}
+
+Vec2i VirtualDisplay::WindowSize() const {
+  const std::string geometry = Xdotool("getwindowgeometry --shell");
+  const auto field = [&](std::string_view name) { return std::stoi(geometry.substr(geometry.find(name) + name.size())); };
+  return {field("WIDTH="), field("HEIGHT=")};
+}
+
+void VirtualDisplay::ResizeWindow(Vec2i size) const {
+  Xdotool(fmt::format("windowmove %1 0 0 windowsize %1 {} {}", size.x, size.y));
+}
+
+// There is no window manager to ask, so this sends the message that one would.
+void VirtualDisplay::CloseWindow() const {
+  const Window window = std::stoul(WindowId());
+  Display* display = XOpenDisplay(_name.c_str());
+  if (!display) throw std::runtime_error("The display cannot be opened");
+  XEvent event{.xclient = {.type = ClientMessage,
+                           .window = window,
+                           .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                           .format = 32}};
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XCloseDisplay(display);
+}
+
+void VirtualDisplay::Press(Vec2i point) const {
+  Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", point.x, point.y));
+}
+
+void VirtualDisplay::MoveTo(Vec2i point) const { Xdotool(fmt::format("mousemove --window %1 {} {}", point.x, point.y)); }
+
+void VirtualDisplay::Release() const { Run({"xdotool", "mouseup", "1"}, {Variable()}); }
+
+std::string VirtualDisplay::WindowId() const { return Xdotool(""); }
+
+std::string VirtualDisplay::Xdotool(const std::string& commands) const {
+  std::istringstream line(fmt::format("xdotool {} {}", kFindWindow, commands));
+  return Run(Words(std::istream_iterator<std::string>(line), {}), {Variable()});
+}
+
+}  // namespace desktop

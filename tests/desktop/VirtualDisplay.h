@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/Process.h"
+#include "engine/base/Math.h"
+
+namespace desktop {
+
+/// An X display of one's own, and a hand on its mouse. Points are in the game's window.
+class VirtualDisplay final {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+
+  /// "DISPLAY=:N"
+  std::string Variable() const { return "DISPLAY=" + _name; }
+
+  engine::Vec2i WindowSize() const;
+  void ResizeWindow(engine::Vec2i size) const;
+  /// As its close button does.
+  void CloseWindow() const;
+
+  void Press(engine::Vec2i point) const;
+  void MoveTo(engine::Vec2i point) const;
+  void Release() const;
+
+ private:
+  std::string WindowId() const;
+  std::string Xdotool(const std::string& commands) const;
+
+  Process _server;
+  std::string _name;
+};
+
+}  // namespace desktop
