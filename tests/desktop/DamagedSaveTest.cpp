@@ -29,7 +29,7 @@ const Words kOtherKeys = {"current_attempt",
                           "is_tutorial_played",
                           "is_tutorial_played_for_colored_manhole",
                           "is_tutorial_played_for_non_colored_manhole",
-                          "is_popup_shown_for_UnlockedBox3",
+                          "is_popup_shown_for_UnlockedBox2",
                           "is_ftue_shown_for_powerup_",
                           "FTUE",
                           "Resource_Coins",
@@ -61,6 +61,7 @@ class DamagedSave : public testing::Test, public support::TestHost {
 
     Player::WaitUntilReady();
     const LevelPosition next = LevelPosition::Saved().Next(*game.content().catalogue);
+    support::WaitUntilHidden(PopupType::UnlockBoxPopup);
     Player().Solve();
     if (next.subLevel == 0) LeaveResultCard();
     Player::WaitUntilReady();
@@ -82,7 +83,7 @@ class DamagedSave : public testing::Test, public support::TestHost {
  private:
   static void LeaveResultCard() {
     const auto isLeft = [] {
-      const engine::SceneObject& button = support::HeadlessGame::FindObject("Continue");
+      const engine::SceneObject& button = support::HeadlessGame::FindObject("ContinueButton");
       if (button.IsActive()) support::HeadlessGame::Click(button);
       return !GamePlayManager::Instance()->isGameOver;
     };

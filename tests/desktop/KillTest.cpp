@@ -54,7 +54,7 @@ class Kill : public testing::Test {
 
 TEST_F(Kill, WhileTheTruckLeavesKeepsTheWin) {
   player.PlayUpToTheLastDrop();
-  game.Await("Handling event: level_session", [this] { display.Release(); });
+  game.Await("Handling event: level_session_summary", [this] { display.Release(); });
   game.process().Send(SIGKILL);
   ExpectRelaunchAtOrAfter(2);
 }

@@ -3,6 +3,7 @@
 #include "platform/render/Viewport.h"
 #include "support/HeadlessGame.h"
 #include "support/Player.h"
+#include "support/Popups.h"
 
 namespace desktop {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 using engine::Vec2;
 using engine::Vec2i;
 using support::Player;
+
+const std::string kBoardPressed = "Pointer down event detected";
+const std::string kBoxDragged = "LevelInPlayEvent: BlockPicked";
+const std::string kBoxPlaced = "MOVE CONSUMED";
 
 /// A carried box trails the pointer, and is within a few units of its place after this many.
 constexpr int kFramesToCatchUp = 10;
@@ -30,6 +35,7 @@ Rehearsal::Rehearsal(com::Vantrel::LevelPosition position) {
     return Player::IsBoardReady();
   };
   if (!support::StepUntil(isReady)) throw std::runtime_error("The board does not become ready");
+  support::WaitUntilHidden(support::PopupType::UnlockBoxPopup);
   openCell = Player::CellCenter(FirstOpenCell());
 
   Player player;
@@ -60,20 +66,23 @@ void MousePlayer::Win() {
 }
 
 void MousePlayer::TapOpenCell() {
-  _game.Await("Pointer down event detected", [this] { _display.Press(ToWindow(_rehearsal.openCell)); });
-  _display.Release();
+  const int taps = _game.TimesLogged(kBoardPressed);
+  _game.WaitFor("a tap to reach the board", [&] {
+    _display.Click(ToWindow(_rehearsal.openCell));  // again and again, while a popup is in the way
+    return _game.TimesLogged(kBoardPressed) > taps;
+  });
 }
 
 void MousePlayer::Carry(const Rehearsal::Drag& drag) {
   _display.Press(ToWindow(drag.from));
   for (int frame = 0; frame < kFramesToCatchUp; ++frame) {
     const Vec2i tremble(frame % 2, 0);
-    _game.Await("LevelInPlayEvent: BlockPicked", [&] { _display.MoveTo(ToWindow(drag.to) + tremble); });
+    _game.Await(kBoxDragged, [&] { _display.MoveTo(ToWindow(drag.to) + tremble); });
   }
 }
 
 void MousePlayer::Drop() {
-  _game.Await("MOVE CONSUMED", [this] { _display.Release(); });
+  _game.Await(kBoxPlaced, [this] { _display.Release(); });
 }
 
 Vec2i MousePlayer::ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_windowSize).ToWindow(canvasPoint); }

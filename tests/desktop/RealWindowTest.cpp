@@ -42,12 +42,12 @@ TEST(RealWindow, WithoutADisplayThereIsOneMessage) {
 TEST(RealWindow, ASignalQuitsInOrder) {
   for (const int signal : {SIGINT, SIGTERM}) {
     // A box is unlocked on this board. That it has been announced is saved with the next flush.
-    const Home home(SaveAt({1, 0, 3}));
+    const Home home(SaveAt({0, 2, 2}));
     RunningGame game(home, kNoWindow);
     game.WaitForBoard();
     game.process().Send(signal);
     game.ExpectCleanEnd();
-    EXPECT_EQ(home.SavedInt("is_popup_shown_for_UnlockedBox3"), 1);
+    EXPECT_EQ(home.SavedInt("is_popup_shown_for_UnlockedBox2"), 1);
   }
 }
 

@@ -41,6 +41,7 @@ class RunningGame final {
   RunningGame(const Home& home, const std::string& display, const std::filesystem::path& program = BuiltProgram());
 
   Process& process() { return _process; }
+  int TimesLogged(const std::string& text) const;
 
   /// Throws at once when the game ends before the condition holds.
   void WaitFor(const std::string& what, const std::function<bool()>& condition);
@@ -52,8 +53,6 @@ class RunningGame final {
   void ExpectCleanEnd();
 
  private:
-  int TimesLogged(const std::string& text) const;
-
   const Home& _home;
   Process _process;
   int _boardsSeen = 0;

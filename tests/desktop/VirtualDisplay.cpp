@@ -40,7 +40,9 @@ VirtualDisplay::~VirtualDisplay() {
 
 Vec2i VirtualDisplay::WindowSize() const {
   const std::string geometry = Xdotool("getwindowgeometry --shell");
-  const auto field = [&](std::string_view name) { return std::stoi(geometry.substr(geometry.find(name) + name.size())); };
+  const auto field = [&](std::string_view name) {
+    return std::stoi(geometry.substr(geometry.find(name) + name.size()));
+  };
   return {field("WIDTH="), field("HEIGHT=")};
 }
 
@@ -62,11 +64,17 @@ void VirtualDisplay::CloseWindow() const {
   XCloseDisplay(display);
 }
 
+void VirtualDisplay::Click(Vec2i point) const {
+  Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1 mouseup 1", point.x, point.y));
+}
+
 void VirtualDisplay::Press(Vec2i point) const {
   Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", point.x, point.y));
 }
 
-void VirtualDisplay::MoveTo(Vec2i point) const { Xdotool(fmt::format("mousemove --window %1 {} {}", point.x, point.y)); }
+void VirtualDisplay::MoveTo(Vec2i point) const {
+  Xdotool(fmt::format("mousemove --window %1 {} {}", point.x, point.y));
+}
 
 void VirtualDisplay::Release() const { Run({"xdotool", "mouseup", "1"}, {Variable()}); }
 

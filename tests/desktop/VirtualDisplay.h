@@ -19,6 +19,7 @@ class VirtualDisplay final {
   /// As its close button does.
   void CloseWindow() const;
 
+  void Click(engine::Vec2i point) const;
   void Press(engine::Vec2i point) const;
   void MoveTo(engine::Vec2i point) const;
   void Release() const;

@@ -28,7 +28,7 @@ constexpr Vec2 kInsetPosition{0, -262};
 constexpr Vec2 kInsetSize{700, 200};
 constexpr Vec2 kVideoButtonPosition{0, -570};
 constexpr Vec2 kContinueButtonPosition{0, -750};
-constexpr Vec2 kButtonSize{520, 130};
+constexpr Vec2 kButtonSize{580, 130};
 constexpr float kButtonScale = 1.2f;
 
 LabeledButton& AddLargeButton(const Kit& kit, SceneObject& parent, std::string name, const Kit::ButtonLook& look) {
