@@ -1,10 +1,11 @@
+// Each frame of play: previews, drops and lifts.
+
 #include "level/GamePlayManager.h"
 #include "level/LevelMovesCounter.h"
 #include "puzzle/BlockGridController.h"
 #include "puzzle/input/BlockGridPickableGrid.h"
 #include "puzzle/model/BlockDataExtensions.h"
 
-// Each frame of play: previews, drops and lifts.
 namespace com::Vantrel {
 
 void BlockGridController::OnUpdate() {
@@ -39,7 +40,9 @@ void BlockGridController::EndHover(const HoverInput& input) {
   validator().ClearAllHighlights();
   const std::optional<Vec2i> cell = UsablePreviousCell();
   interaction().SetInfo({});
-  if (input.isPlacedThisFrame && cell) PlacePiece(input.placeableId, *cell);
+  if (!input.isPlacedThisFrame || !cell) return;
+  // A video makes the player let go, and its hint can take that very piece before this has run again.
+  if (GetPlaceable(input.placeableId).IsEnabled()) PlacePiece(input.placeableId, *cell);
 }
 
 std::optional<Vec2i> BlockGridController::UsablePreviousCell() {

@@ -1,4 +1,6 @@
 #include "BoardSetUp.h"
+#include "ads/Placements.h"
+#include "ads/RewardedVideoManager.h"
 #include "analytics/AmplitudeManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/system/Random.h"
@@ -10,6 +12,7 @@
 #include "support/Boards.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
+#include "support/Videos.h"
 #include "ui/visuals/AnimatedImage.h"
 
 namespace com::Vantrel {
@@ -154,6 +157,20 @@ TEST_F(HintTest, TakesTheBoxOutOfThePlayersHand) {
   StepSeconds(kFlightSeconds);
 
   EXPECT_THAT(Player::Board(), ElementsAre("AA_", "___"));
+  EXPECT_EQ(MovesLeft(), 9);
+}
+
+TEST_F(HintTest, ABoxThatItsOwnVideoKnockedOutOfTheHandIsPlacedOnce) {
+  Start({"AAB", "CCB"});
+  for (const int other : {1, 2}) Tray().SetBlockPlaced(other);
+  Player player;
+  player.Grab(0);
+  player.HoldOver({0, 1});
+  ASSERT_TRUE(RewardedVideoManager::Instance()->ShowRewardedVideo(PLACEMENTS::HINT));
+  WatchVideo();
+  StepSeconds(2 * kFlightSeconds);
+  EXPECT_THAT(Player::Board(), ElementsAre("AA_", "___"));
+  EXPECT_THAT(Player::PiecesInTray(), IsEmpty());
   EXPECT_EQ(MovesLeft(), 9);
 }
 
