@@ -1,4 +1,5 @@
 #include "core/bus/GlobalMessageSystem.h"
+#include "level/BlockGridPlayer.h"
 #include "mechanics/manholes/ManHole.h"
 #include "mechanics/manholes/ManHoleLid.h"
 #include "mechanics/manholes/ManHoleLidDragManager.h"
@@ -51,6 +52,17 @@ TEST_F(ManHoleTest, TheTruckWaitsUntilTheLastHoleIsClosed) {
   DragLid(1, At(Hole(0)));
   EXPECT_TRUE(StepUntil(Player::IsBoardReady, 4));
   SaveScreen("lids_under_the_truck");
+}
+
+TEST_F(ManHoleTest, ARetryDoesNotAskForTheLidsAgain) {
+  Start("first_hole");
+  DragLid(0, At(Hole(0)));
+  Player::WaitUntilReady();
+  Player().DragToSolution(0);
+  Find<BlockGridPlayer>().RetryLevel();
+  EXPECT_TRUE(StepUntil(Player::IsBoardReady, 1));
+  EXPECT_THAT(Player::PiecesInTray(), testing::Contains(0));
+  EXPECT_THAT(engine::SceneRoot().FindAllBelow<ManHoleLidDragManager>(), testing::SizeIs(1));
 }
 
 TEST_F(ManHoleTest, AFittedLidStays) {
