@@ -4,7 +4,7 @@
 #include "core/CustomDebug.h"
 #include "engine/canvas/Button.h"
 
-namespace com::Vantrel {
+namespace com::Vantrel::Ads {
 namespace {
 
 void ShowIndicator(const Handle<SceneObject>& indicator, bool isShown) {
@@ -14,6 +14,7 @@ void ShowIndicator(const Handle<SceneObject>& indicator, bool isShown) {
 }  // namespace
 
 void RewardedAdButton::CheckAdAvailability() {
+  UpdateButtonState(ButtonState::Loading);
   const bool isAvailable = RewardedVideoManager::Instance()->IsPlacementAvailable(placementName());
   UpdateButtonState(isAvailable ? ButtonState::Available : ButtonState::Unavailable);
 }
@@ -52,6 +53,7 @@ void RewardedAdButton::OnButtonClick() {
 }
 
 void RewardedAdButton::UpdateButtonState(ButtonState state) {
+  Log(fmt::format("Now {}", engine::EnumName(state)));
   _currentState = state;
   _button->interactable = state == ButtonState::Available;
   ShowIndicator(_references.availableIndicator, state == ButtonState::Available);
@@ -67,4 +69,4 @@ void RewardedAdButton::Log(std::string_view message) const {
   CustomDebug::Log(fmt::format("[RewardedAdButton:{}] {}", object().name(), message));
 }
 
-}  // namespace com::Vantrel
+}  // namespace com::Vantrel::Ads

@@ -5,12 +5,13 @@
 #include "ads/Placements.h"
 #include "core/Engine.h"
 
-namespace com::Vantrel {
+namespace com::Vantrel::Ads {
 
 /// Makes its object's button ask for one placement's video, and shows whether there is one. It pays nothing itself.
 class RewardedAdButton final : public Component {
  public:
   enum class ButtonState { Available, Unavailable, Loading, Disabled };
+  BOOST_DESCRIBE_NESTED_ENUM(ButtonState, Available, Unavailable, Loading, Disabled)
 
   struct Config {
     PLACEMENTS_ENUM placementId = PLACEMENTS_ENUM::REVIVE;
@@ -54,4 +55,4 @@ class RewardedAdButton final : public Component {
   bool _wasAdRequested = false;
 };
 
-}  // namespace com::Vantrel
+}  // namespace com::Vantrel::Ads

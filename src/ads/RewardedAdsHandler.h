@@ -5,7 +5,7 @@
 
 #include "core/Engine.h"
 
-namespace com::Vantrel {
+namespace com::Vantrel::Ads {
 
 /// Base for a component that wraps the whole rewarded-video interface of an ad service.
 class RewardedAdsHandler : public Component {
@@ -50,4 +50,4 @@ class RewardedAdsHandler : public Component {
   Events _events;
 };
 
-}  // namespace com::Vantrel
+}  // namespace com::Vantrel::Ads

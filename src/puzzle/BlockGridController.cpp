@@ -1,3 +1,5 @@
+// Preparing a level. What happens in each frame of play is in BlockGridControllerInput.cpp.
+
 #include "puzzle/BlockGridController.h"
 
 #include <stdexcept>
@@ -9,7 +11,6 @@
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"
 #include "ui/animation/ParallelRectTransformAnimator.h"
 
-// Preparing a level. What happens in each frame of play is in BlockGridControllerInput.cpp.
 namespace com::Vantrel {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "puzzle/input/BlocksGridInteraction.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"
 #include "ui/board/BlocksGridPresentation.h"
+#include "ui/hud/GameplayUIConfig.h"
 
 namespace com::Vantrel {
 
@@ -23,6 +24,10 @@ class PowerupFTUE;
 /// arrived, `SetConfig`.
 class BlockGridController final : public Component {
  public:
+  struct LevelWinConfig {
+    Vec2 LevelWinPos{0};
+  };
+
   struct Config {
     BlocksGridConfigDatabaseRef configDatabase = nullptr;
     BlocksGridPresentation::Config presentationConfig = {};
@@ -31,6 +36,10 @@ class BlockGridController final : public Component {
     BlocksGridLayout::Config gridConfig = {};
     float placeableOuterColliderRelativeSize = 1;
     int interactionMinValidDistance = 0;
+    // Kept with the board's settings, but the controller does not act on them.
+    GameplayUIConfig gameplayUIPresentationConfig = {};
+    LevelWinConfig levelWinConfig = {};
+    bool canCheck = false;
 
     const std::vector<BlockDataProfileRef>& allBlockDataProfiles() const { return configDatabase->allDataProfiles; }
     /// Those without an item.

@@ -15,6 +15,7 @@ namespace com::Vantrel {
 namespace {
 
 using namespace support;
+using Ads::RewardedAdButton;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ButtonState = RewardedAdButton::ButtonState;

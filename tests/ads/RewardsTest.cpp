@@ -25,7 +25,7 @@ class RewardsTest : public GameTest {
   }
 
   static void Press(PLACEMENTS_ENUM placement) {
-    for (auto* button : engine::SceneRoot().FindAllBelow<RewardedAdButton>()) {
+    for (auto* button : engine::SceneRoot().FindAllBelow<Ads::RewardedAdButton>()) {
       if (button->IsRunning() && button->config().placementId == placement) return Click(*button);
     }
     FAIL() << "No button shows for " << PLACEMENTS_ENUM_EXTENSION::GetPlacementName(placement);

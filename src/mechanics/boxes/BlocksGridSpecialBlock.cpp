@@ -2,11 +2,11 @@
 
 #include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Image.h"
+#include "puzzle/model/BoardMetrics.h"
 
 namespace com::Vantrel {
 namespace {
 
-constexpr int kMediumBoardWidth = 6;
 constexpr Vec2 kNarrowBoardScale{0.88f, 0.87f};
 constexpr Vec2 kMediumBoardScale{0.72f, 0.71f};
 
@@ -17,12 +17,10 @@ struct Rise {
 
   float For(bool isLShape) const { return isLShape ? lShape : other; }
 };
-constexpr Rise kRise{11.75f, 13.75f};
+constexpr Rise kDropRise{11.75f, 13.75f};
 constexpr Rise kWideBoardRise{15, 16.5f};
-constexpr float kHintRise = 10;
-constexpr float kWideBoardHintRise = 17;
-
-bool IsNarrow(int gridWidth) { return gridWidth < kMediumBoardWidth; }
+constexpr ByBoardWidth<Rise> kInitialRise{kDropRise, kWideBoardRise, kWideBoardRise};
+constexpr ByBoardWidth<float> kHintRise{10, 17, 17};
 
 }  // namespace
 
@@ -37,18 +35,20 @@ void BlocksGridSpecialBlock::SetSprite(SpriteRef sprite) { _references.image->sp
 
 void BlocksGridSpecialBlock::SetConfig(int levelSize) {
   _references.image->SetNativeSize();
-  const Vec2 wideScale = levelSize == kMediumBoardWidth ? kMediumBoardScale : _config.size8x9;
-  transform().SetLocalScale(Vec3(IsNarrow(levelSize) ? kNarrowBoardScale : wideScale, 0));
+  const ByBoardWidth<Vec2> scale{kNarrowBoardScale, kMediumBoardScale, _config.size8x9};
+  transform().SetLocalScale(Vec3(scale.For(levelSize), 0));
 }
 
 void BlocksGridSpecialBlock::SetInitialPosition(Vec3 centerPos, int gridWidth) {
-  RaiseOver(centerPos, (IsNarrow(gridWidth) ? kRise : kWideBoardRise).For(_config.isLShape));
+  RaiseOver(centerPos, kInitialRise.For(gridWidth).For(_config.isLShape));
 }
 
-void BlocksGridSpecialBlock::SetDroppedPosition(Vec3 centerPos) { RaiseOver(centerPos, kRise.For(_config.isLShape)); }
+void BlocksGridSpecialBlock::SetDroppedPosition(Vec3 centerPos) {
+  RaiseOver(centerPos, kDropRise.For(_config.isLShape));
+}
 
 void BlocksGridSpecialBlock::SetHintedPosition(Vec3 centerPos, int gridWidth) {
-  RaiseOver(centerPos, IsNarrow(gridWidth) ? kHintRise : kWideBoardHintRise);
+  RaiseOver(centerPos, kHintRise.For(gridWidth));
 }
 
 void BlocksGridSpecialBlock::RaiseOver(Vec3 centerPos, float rise) {

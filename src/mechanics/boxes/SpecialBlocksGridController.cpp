@@ -46,8 +46,9 @@ void SpecialBlocksGridController::ResetOnLevelClear() {
 
 std::vector<FeatureUnlockDataRef> SpecialBlocksGridController::GetFeatureUnlockData() const {
   std::vector<FeatureUnlockDataRef> unlocks;
-  for (const auto& profile : _config.unlockPopupProfiles)
+  for (const auto& profile : _config.unlockPopupProfiles) {
     unlocks.push_back(std::make_shared<NewBoxUnlockData>(profile));
+  }
   return unlocks;
 }
 

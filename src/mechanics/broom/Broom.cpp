@@ -1,8 +1,6 @@
 #include "mechanics/broom/Broom.h"
 
-#include <cmath>
-
-#include "engine/system/Time.h"
+#include "ui/animation/Approach.h"
 
 namespace com::Vantrel {
 namespace {
@@ -22,13 +20,8 @@ void Broom::OnCreate() {
 }
 
 void Broom::OnUpdate() {
-  if (_state.targetPosition) EaseTowards(*_state.targetPosition);
+  if (_state.targetPosition) Approach(transform(), *_state.targetPosition, _config.dragSmoothness);
   MoveToPosition(kParkingPlace);
-}
-
-void Broom::EaseTowards(Vec2 target) {
-  const float fraction = engine::Clamp01(1 - std::exp(-_config.dragSmoothness * engine::Time::Delta()));
-  transform().SetAnchoredPosition(glm::mix(transform().anchoredPosition(), target, fraction));
 }
 
 }  // namespace com::Vantrel

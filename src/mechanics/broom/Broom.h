@@ -35,8 +35,6 @@ class Broom final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
-  void EaseTowards(Vec2 target);
-
   Config _config;
   References _references;
   State _state;

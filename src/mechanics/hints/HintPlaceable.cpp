@@ -1,3 +1,5 @@
+// Choosing the box and its place. HintPlaceableFlight.cpp takes it there.
+
 #include "mechanics/hints/HintPlaceable.h"
 
 #include "analytics/AmplitudeManager.h"
@@ -12,8 +14,6 @@
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"
 #include "services/IMissionAnalytics.h"
-
-// Choosing the box and its place. HintPlaceableFlight.cpp takes it there.
 
 namespace com::Vantrel {
 
@@ -30,8 +30,9 @@ void HintPlaceable::PlaceRandomBox() {
 
   std::optional<HintTarget> target = FindRoom(index, search);
   if (!target) target = MakeRoom(index, search, data);
-  if (!target)
+  if (!target) {
     return engine::LogWarning("[HintSystem] No valid hint position found for randomly chosen unplaced block.");
+  }
   HandlePlacement(index, target->position, data, target->blocksToClear);
 }
 
@@ -60,14 +61,15 @@ void HintPlaceable::OnHintButtonTappedUnOptimized(int index) {
   const HintSearch search = SearchFor(index);
   std::optional<HintTarget> target = search.OwnSlot(index);
   if (!target && search.slotCount() > 1) target = FindAmongSameKind(index, search);
-  if (!target) target = ClearOwnSlot(index);
-  if (target) Send(index, target->position, entry.GetBlockPlacementData(), target->blocksToClear);
+  if (!target) target = search.ClearOwnSlot(index);
+  if (target) Send(index, target->position, entry.GetBlockPlacementData(), target->blocksToClear, Landing::Quiet);
 }
 
 void HintPlaceable::OnButtonTapped(int index) {
   engine::Log("[OnButtonTapped] Hint button tapped for block with index: {}", index);
+  const std::vector<BlockData> blocksToClear = board().GetHintPlacementInfo(index);
   if (generator().GetPlacementOptions(index).isPlacedAlready) return;
-  if (const auto target = ClearOwnSlot(index)) Send(index, target->position, TaggedPiece(index), target->blocksToClear);
+  if (const auto pos = board().GetPos(index)) Send(index, *pos, TaggedPiece(index), blocksToClear, Landing::Logged);
 }
 
 void HintPlaceable::OnDebrisButtonTapped() const {
@@ -149,14 +151,6 @@ std::optional<HintTarget> HintPlaceable::FindAmongSameKind(int index, const Hint
   if (auto open = search.OpenSlot()) return open;
   if (auto partlyOpen = search.PartlyOpenSlot()) return partlyOpen;
   return search.SlotHeldByOtherKind(generator().GetPlacementOptions(index));
-}
-
-/// The lifted pieces are still to be flown back.
-std::optional<HintTarget> HintPlaceable::ClearOwnSlot(int index) {
-  std::vector<BlockData> lifted = board().GetHintPlacementInfo(index);
-  const std::optional<Vec2i> position = board().GetPos(index);
-  if (!position) return std::nullopt;
-  return HintTarget{index, *position, std::move(lifted)};
 }
 
 }  // namespace com::Vantrel

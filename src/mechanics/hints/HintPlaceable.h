@@ -64,6 +64,8 @@ class HintPlaceable final : public Component {
   void OnDebrisButtonTapped() const;
 
  private:
+  enum class Landing { Logged, Quiet };
+
   BlocksGridValidator& board() const { return *_references.gridValidator; }
   BlocksGridPlaceableDeck& tray() const { return *_references.placeableDeck; }
   BlocksGridPlaceableGenerator& generator() const;
@@ -76,11 +78,11 @@ class HintPlaceable final : public Component {
   std::optional<HintTarget> FindRoom(int index, const HintSearch& search) const;
   std::optional<HintTarget> MakeRoom(int index, const HintSearch& search, const BlockPlacementData& data);
   std::optional<HintTarget> FindAmongSameKind(int index, const HintSearch& search) const;
-  std::optional<HintTarget> ClearOwnSlot(int index);
 
-  void Send(int index, Vec2i pos, const BlockPlacementData& data, std::span<const BlockData> blocksToClear);
-  void Land(int index, Vec2i pos, const BlockPlacementData& data);
-  Vec2 CenterOnBoard(Vec2i pos, const BlockPlacementData& data) const;
+  void Send(int index, Vec2i pos, const BlockPlacementData& data, std::span<const BlockData> blocksToClear,
+            Landing landing);
+  void Land(int index, Vec2i pos, const BlockPlacementData& data, Landing landing);
+  void TurnBack(int index, Vec3 placeOnBoard);
   float ScaleOnBoard() const;
   float ScaleInTray(int index) const;
   void Launch(BoxFlights::Flight flight);

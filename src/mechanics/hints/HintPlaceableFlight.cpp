@@ -1,8 +1,11 @@
+// Flying boxes between the tray and the board.
+
 #include "level/GamePlayManager.h"
 #include "level/LevelMovesCounter.h"
 #include "mechanics/hints/HintPlaceable.h"
-#include "puzzle/grid/CellPositions.h"
+#include "puzzle/grid/BlocksGridLayout.h"
 #include "puzzle/input/Draggable.h"
+#include "puzzle/model/BoardMetrics.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"
@@ -10,7 +13,6 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr float kBoxArtCellSize = 160;
 /// A box that flies back melts into the tray, and reappears in its own place there.
 constexpr float kScaleAfterFlyingBack = 0.45f;
 
@@ -22,7 +24,7 @@ void HintPlaceable::HandlePlacement(int index, Vec2i pos, const BlockPlacementDa
   if (!blocksToClear.empty()) {
     engine::Log("[HandlePlacement] Clearing {} blocks before placing block {}.", blocksToClear.size(), index);
   }
-  Send(index, pos, data, blocksToClear);
+  Send(index, pos, data, blocksToClear, Landing::Logged);
 }
 
 void HintPlaceable::SetupTheAnimatedImage(SpriteRef sprite, Vec2 startPoint, std::function<void()> onComplete,
@@ -39,35 +41,32 @@ void HintPlaceable::SetupTheAnimatedImage(SpriteRef sprite, Vec2 startPoint, std
               startPoint);
 }
 
-void HintPlaceable::Send(int index, Vec2i pos, const BlockPlacementData& data,
-                         std::span<const BlockData> blocksToClear) {
+void HintPlaceable::Send(int index, Vec2i pos, const BlockPlacementData& data, std::span<const BlockData> blocksToClear,
+                         Landing landing) {
   tray().SetBlockPlaced(index);
   board().PlaceBackOccupiedBlocks(blocksToClear);
   Launch({.sprite = generator().GetBoxSprite(index),
           .start = tray().GetPosition(index),
-          .end = CenterOnBoard(pos, data),
+          .end = Vec2(board().CenterOfPlaced(pos, data)),
           .startScale = ScaleInTray(index),
           .endScale = ScaleOnBoard(),
-          .onLanded = [this, index, pos, data] { Land(index, pos, data); }});
+          .onLanded = [this, index, pos, data, landing] { Land(index, pos, data, landing); }});
 }
 
-void HintPlaceable::Land(int index, Vec2i pos, const BlockPlacementData& data) {
+void HintPlaceable::Land(int index, Vec2i pos, const BlockPlacementData& data, Landing landing) {
   if (GamePlayManager::Instance()->isGameOver) return;
-  if (!board().CanPlaceBlock(pos, data)) {
-    const Vec2 here = board().transform().ToWorld(Vec3(CenterOnBoard(pos, data), 0));
-    const auto returnToTray = [this, index] { tray().SetBlockPlacedBack(index); };
-    return SetupTheAnimatedImage(generator().GetBoxSprite(index), here, returnToTray, false);
+  if (!board().CanPlaceBlock(pos, data)) return TurnBack(index, board().CenterOfPlaced(pos, data));
+  if (landing == Landing::Logged) {
+    engine::Log("[HandlePlacement] Animation complete. Finalizing placement of block {} at {}.", index, pos);
   }
-  engine::Log("[HandlePlacement] Animation complete. Finalizing placement of block {} at {}.", index, pos);
   board().PlaceHintBlock(pos, data, index);
   _references.movesCounter->ConsumeMove();
 }
 
-Vec2 HintPlaceable::CenterOnBoard(Vec2i pos, const BlockPlacementData& data) const {
-  const BlocksGridLayout& grid = board().blocksGridLayout();
-  const Vec2 originCell = BlockDataExtensions::GetLocalPositionForCoordinate(grid, pos);
-  const Vec2 cellsToCenter = Vec2(data.gridSize() - 1) / 2.0f - Vec2(data.originCoordinates);
-  return originCell + Vec2(cellsToCenter.x, -cellsToCenter.y) * grid.cellSize();
+void HintPlaceable::TurnBack(int index, Vec3 placeOnBoard) {
+  const auto returnToTray = [this, index] { tray().SetBlockPlacedBack(index); };
+  SetupTheAnimatedImage(generator().GetBoxSprite(index), board().transform().ToWorld(placeOnBoard), returnToTray,
+                        /*canshake=*/false);
 }
 
 float HintPlaceable::ScaleOnBoard() const { return board().blocksGridLayout().cellSize().x / kBoxArtCellSize; }

@@ -9,12 +9,16 @@ void HintSearch::KeepSlotsShapedLike(const BlockPlacementData& piece) {
   std::erase_if(_slots, [&](int slot) { return !IsShapedLike(slot, piece); });
 }
 
-std::optional<HintTarget> HintSearch::OwnSlot(int index) const { return TargetAt(index, _board.GetSelfPos(index)); }
+std::optional<HintTarget> HintSearch::OwnSlot(int index) const {
+  HintTarget own{index, _board.GetSelfPos(index), _board.GetHintPlacementInfo(index)};
+  if (!HintPlaceable::IsValidGridPos(own.position)) return std::nullopt;
+  return own;
+}
 
 std::optional<HintTarget> HintSearch::OpenSlot() const {
   for (const int slot : _slots) {
     if (!_board.SolutionIDBlocks(slot)) continue;
-    if (auto target = TargetAt(slot, _board.GetPos(slot))) return target;
+    if (const auto position = _board.GetPos(slot)) return HintTarget{slot, *position};
   }
   return std::nullopt;
 }
@@ -34,9 +38,16 @@ std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
   return slot == _slots.end() ? std::nullopt : TargetAt(*slot, FirstCell(*slot));
 }
 
-std::optional<HintTarget> HintSearch::TargetAt(int slot, std::optional<Vec2i> position) const {
+std::optional<HintTarget> HintSearch::ClearOwnSlot(int index) const {
+  std::vector<BlockData> lifted = _board.GetHintPlacementInfo(index);
+  const std::optional<Vec2i> position = _board.GetPos(index);
+  if (!position) return std::nullopt;
+  return HintTarget{index, *position, std::move(lifted)};
+}
+
+std::optional<HintTarget> HintSearch::TargetAt(int slot, Vec2i position) const {
   if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
-  return HintTarget{slot, *position, _board.GetHintPlacementInfo(slot)};
+  return HintTarget{slot, position, _board.GetHintPlacementInfo(slot)};
 }
 
 Vec2i HintSearch::FirstCell(int slot) const {

@@ -17,7 +17,7 @@ struct HintTarget {
   std::vector<BlockData> blocksToClear = {};
 };
 
-/// The ways to find a place for a piece among the given slots of the solution. None of them changes the board.
+/// The ways to find a place for a piece among the given slots of the solution. Only `ClearOwnSlot` changes the board.
 class HintSearch final {
  public:
   HintSearch(BlocksGridValidator& board, std::vector<int> slots) : _board(board), _slots(std::move(slots)) {}
@@ -34,9 +34,11 @@ class HintSearch final {
   std::optional<HintTarget> SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const;
   /// A slot that is anything but filled by a single piece lying exactly on it.
   std::optional<HintTarget> UnsolvedSlot() const;
+  /// Lifts whatever lies on that piece's slot. The lifted pieces are still to be flown back.
+  std::optional<HintTarget> ClearOwnSlot(int index) const;
 
  private:
-  std::optional<HintTarget> TargetAt(int slot, std::optional<engine::Vec2i> position) const;
+  std::optional<HintTarget> TargetAt(int slot, engine::Vec2i position) const;
   engine::Vec2i FirstCell(int slot) const;
   bool IsShapedLike(int slot, const BlockPlacementData& piece) const;
   bool IsSolved(int slot) const;

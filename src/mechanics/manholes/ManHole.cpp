@@ -5,13 +5,13 @@
 namespace com::Vantrel {
 
 void ManHole::Close() {
-  _isClosed = true;
+  _state.IsClosed = true;
   _references.rectTransformAnimator->PlayLoopAnimation(false);
   _references.icon_hazard->SetActive(false);
   _references.dust->SetActive(true);
 }
 
-void ManHole::OnCreate() {
+void ManHole::Init() {
   _references.rectTransformAnimator->PlayLoopAnimation(true);
   _references.dust->SetActive(false);
 }

@@ -10,6 +10,7 @@ class ManHole final : public Component {
  public:
   struct Config {
     int manholeId = 0;  ///< a lid with the same id fits
+    bool isColored = false;
   };
 
   struct References {
@@ -18,20 +19,25 @@ class ManHole final : public Component {
     Handle<SceneObject> dust;
   };
 
+  struct State {
+    bool IsClosed = false;
+  };
+
   Config& config() { return _config; }
   References& references() { return _references; }
-  bool IsClosed() const { return _isClosed; }
+  bool IsClosed() const { return _state.IsClosed; }
 
   void Close();
   /// Takes a lid again, but keeps its closed look.
-  void Open() { _isClosed = false; }
+  void Open() { _state.IsClosed = false; }
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Init(); }
+  void Init();
 
   Config _config;
   References _references;
-  bool _isClosed = false;
+  State _state;
 };
 
 }  // namespace com::Vantrel

@@ -47,8 +47,6 @@ void ManHoleLid::OnEndDrag(const engine::Pointer& pointer) {
   if (!IsFitted()) _references.DragManager->TryPlaceLid(*this, pointer);
 }
 
-void ManHoleLid::OnCreate() { _references.canvas = object().FindAbove<engine::Canvas>(); }
-
 void ManHoleLid::OnEnable() {
   if (const auto& animator = _references.rectTransformAnimator) {
     animator->events().OnInComplete.Subscribe(*this, &ManHoleLid::OnManholePlaced);
@@ -64,6 +62,8 @@ void ManHoleLid::OnDisable() {
   if (const auto& animator = _references.rectTransformAnimator) animator->events().OnInComplete.Unsubscribe(*this);
   if (_references.DragManager) _references.DragManager->events().onLidPlaced.Unsubscribe(*this);
 }
+
+void ManHoleLid::Init() { _references.canvas = object().FindAbove<engine::Canvas>(); }
 
 Vec2 ManHoleLid::KeptWithinParent(Vec2 position) const {
   const engine::Rect& area = transform().parent()->rect();

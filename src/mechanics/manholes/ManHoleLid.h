@@ -44,11 +44,12 @@ class ManHoleLid final : public Component, public engine::DragListener {
   void OnEndDrag(const engine::Pointer& pointer) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Init(); }
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
 
+  void Init();
   bool IsFitted() const { return _currentState == LidState::Fitted; }
   Vec2 KeptWithinParent(Vec2 position) const;
   void OnManholePlaced();

@@ -5,8 +5,8 @@
 namespace com::Vantrel {
 
 void BlockCell::SetData(Data data) {
-  _data = std::move(data);
-  for (const auto& layer : _references.presentations) layer->SetData({_data.blockData});
+  _state.data = std::move(data);
+  for (const auto& layer : _references.presentations) layer->SetData({_state.data.blockData});
 }
 
 }  // namespace com::Vantrel

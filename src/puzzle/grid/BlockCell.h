@@ -32,15 +32,19 @@ class BlockCell final : public Component, public IReadOnlyBlockCell {
     std::vector<Handle<BlockCellPresentation>> presentations;
   };
 
+  struct State {
+    Data data;
+  };
+
   References& references() { return _references; }
-  const Data& data() const override { return _data; }
+  const Data& data() const override { return _state.data; }
   const Transform& rectTransform() const override { return transform(); }
 
   void SetData(Data data);
 
  private:
   References _references;
-  Data _data;
+  State _state;
 };
 
 }  // namespace com::Vantrel

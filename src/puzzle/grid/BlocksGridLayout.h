@@ -13,6 +13,9 @@ class BlocksGridLayout final : public Component {
     struct GridLayoutConfig {
       Vec2 spacing{0};
       Vec2 cellsize{0};
+      // Presets that travel with the config. The layout applies `cellsize` alone.
+      Vec2 defaultcellsize{0};
+      Vec2 level_6X7_cellSize{0};
     };
 
     GridLayoutConfig gridLayoutConfig = {};

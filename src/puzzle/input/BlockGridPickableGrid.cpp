@@ -1,5 +1,6 @@
 #include "puzzle/input/BlockGridPickableGrid.h"
 
+#include "engine/base/Errors.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "level/GamePlayManager.h"
 #include "mechanics/boxes/SpecialBlocksGridController.h"
@@ -31,6 +32,10 @@ void BlockGridPickableGrid::OnPointerDown(const engine::Pointer& pointer) {
 void BlockGridPickableGrid::HandleMessage(const OnDragStartMessage&) { _references.canvasGroup->blocksPointer = false; }
 
 void BlockGridPickableGrid::HandleMessage(const OnDragEndMessage&) { _references.canvasGroup->blocksPointer = true; }
+
+void BlockGridPickableGrid::OnStateUpdated(const CellMap&, const CellMap&, StateUpdateEvent) {
+  throw engine::NotImplementedError("BlockGridPickableGrid does not follow the board's changes");
+}
 
 void BlockGridPickableGrid::OnEnable() {
   Bus().RegisterHandler<OnDragStartMessage>(*this);

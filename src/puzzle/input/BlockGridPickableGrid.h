@@ -7,6 +7,8 @@
 #include "puzzle/input/DragMessages.h"
 #include "puzzle/model/BlocksGridConfigDatabase.h"
 #include "puzzle/model/BlocksGridData.h"
+#include "puzzle/model/CellMap.h"
+#include "puzzle/rules/StateUpdateEvent.h"
 
 namespace com::Vantrel {
 
@@ -29,6 +31,8 @@ class BlockGridPickableGrid final : public Component,
                                     public IMessageHandler<OnDragStartMessage>,
                                     public IMessageHandler<OnDragEndMessage> {
  public:
+  using InputData = TapInput;
+
   struct References {
     Handle<BlocksGridLayout> blocksGridLayout;
     Handle<BlockGridController> controller;
@@ -40,7 +44,7 @@ class BlockGridPickableGrid final : public Component,
     Handle<BlocksGridValidator> blocksGridValidator;
     BlocksGridConfigDatabaseRef blocksGridConfigDatabase;
     BlocksGridDataRef blocksGridData;
-    TapInput currentInputData;
+    InputData currentInputData;
   };
 
   References& references() { return _references; }
@@ -53,12 +57,14 @@ class BlockGridPickableGrid final : public Component,
   void SetDependency(BlocksGridConfigDatabaseRef database) override;
   void Setup() override {}
 
-  TapInput ConsumeInput() const override { return _state.currentInputData; }
+  InputData ConsumeInput() const override { return _state.currentInputData; }
   void ClearInput() override { _state.currentInputData.IsTappedThisFrame = false; }
 
   void OnPointerDown(const engine::Pointer& pointer) override;
   void HandleMessage(const OnDragStartMessage& message) override;
   void HandleMessage(const OnDragEndMessage& message) override;
+  /// Not implemented: taps are judged by the cell views, so this does not follow the board.
+  [[noreturn]] void OnStateUpdated(const CellMap& previous, const CellMap& current, StateUpdateEvent event);
   void ManualDrag(Vec2 pointerPosition) { transform().SetPosition(Vec3(pointerPosition, 0)); }
 
  private:

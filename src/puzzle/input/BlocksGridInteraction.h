@@ -33,6 +33,11 @@ class BlocksGridInteraction final : public Component,
                                     public IBlockGridComponentSet<BlocksGridDataRef>,
                                     public engine::TriggerListener {
  public:
+  struct Args {
+    using Input = HoverInput;
+    using Info = HoverInfo;
+  };
+
   struct Config {
     /// In steps along rows and columns: how far the piece may stray from its preview before that goes away.
     int maxAllowedPreviousHighlightDistance = 0;
@@ -44,8 +49,8 @@ class BlocksGridInteraction final : public Component,
   };
 
   struct State {
-    HoverInput input;
-    HoverInfo info;
+    Args::Input input;
+    Args::Info info;
     BlocksGridDataRef gridData;
     Handle<BlocksGridPlaceable> currentPlaceableObject;
     bool hasPieceLeft = false;
@@ -64,10 +69,10 @@ class BlocksGridInteraction final : public Component,
   void SetConfig(int maxDistance) { _config.maxAllowedPreviousHighlightDistance = maxDistance; }
   void Setup() override {}
 
-  HoverInput ConsumeInput() const override { return _state.input; }
+  Args::Input ConsumeInput() const override { return _state.input; }
   void ClearInput() override;
-  HoverInfo GetInfo() const override { return _state.info; }
-  void SetInfo(HoverInfo info) override { _state.info = info; }
+  Args::Info GetInfo() const override { return _state.info; }
+  void SetInfo(Args::Info info) override { _state.info = info; }
 
   /// Beyond the left or top edge this is the first column or row; beyond the other two, one past the last.
   Vec2i GetGridPosition(const BlocksGridPlaceable& piece) const;

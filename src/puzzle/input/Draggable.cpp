@@ -7,46 +7,29 @@
 #include "core/FeedbackPlayer.h"
 #include "core/bus/GlobalMessageSystem.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/system/Time.h"
 #include "puzzle/input/DragMessages.h"
+#include "puzzle/model/BoardMetrics.h"
+#include "ui/animation/Approach.h"
 
 namespace com::Vantrel {
 namespace {
 
 constexpr int kNoPointer = -1;
 constexpr float kHomeTolerance = 0.00001f;
-constexpr int kMediumBoardWidth = 6;
 
-struct Scales {
-  float inTray;
-  Vec2 inHand;
-};
-
-constexpr Scales kSmallBoardScales{0.6f, {0.84f, 0.84f}};
-constexpr Scales kMediumBoardScales{0.6f, {0.7f, 0.7f}};
-constexpr Scales kLargeBoardScales{0.57f, {0.6f, 0.63f}};
-
-Scales ScalesFor(int boardWidth) {
-  if (boardWidth == kMediumBoardWidth) return kMediumBoardScales;
-  return boardWidth < kMediumBoardWidth ? kSmallBoardScales : kLargeBoardScales;
-}
-
-/// One frame of an easing whose pace does not depend on the frame rate.
-void Approach(Transform& transform, Vec2 target, float smoothness) {
-  const float share = engine::Clamp01(1 - std::exp(-smoothness * engine::Time::Delta()));
-  transform.SetAnchoredPosition(glm::mix(transform.anchoredPosition(), target, share));
-}
+constexpr ByBoardWidth<float> kScaleInTray{0.6f, 0.6f, 0.57f};
+constexpr ByBoardWidth<Vec2> kScaleInHand{{0.84f, 0.84f}, {0.7f, 0.7f}, {0.6f, 0.63f}};
 
 }  // namespace
 
 void Draggable::SetDragSize(int boardWidth) {
   if (!_references.graphicRectTransform) return;
   SetDeckSize(boardWidth);
-  _config.gfxDragScale = ScalesFor(boardWidth).inHand;
+  _config.gfxDragScale = kScaleInHand.For(boardWidth);
 }
 
 void Draggable::SetDeckSize(int boardWidth) {
-  if (_references.graphicRectTransform) graphic().SetLocalScale(Vec3(Vec2(ScalesFor(boardWidth).inTray), 1));
+  if (_references.graphicRectTransform) graphic().SetLocalScale(Vec3(Vec2(kScaleInTray.For(boardWidth)), 1));
 }
 
 void Draggable::ResetPosition() { graphic().SetAnchoredPosition(Vec2(0)); }

@@ -6,6 +6,8 @@
 
 namespace com::Vantrel {
 
+class BlocksGridPlaceableHolder;
+
 /// Carries a tray piece after a pointer, and back home. The whole game has one drag at a time.
 class Draggable final : public Component, public engine::PressListener, public engine::DragListener {
  public:
@@ -23,6 +25,7 @@ class Draggable final : public Component, public engine::PressListener, public e
     Handle<Transform> graphicRectTransform;
     /// Switched on during a drag, to draw the piece over the rest.
     Handle<engine::Canvas> inFlightCanvas;
+    Handle<BlocksGridPlaceableHolder> placeableHolder = {};
   };
 
   struct State {
@@ -50,6 +53,7 @@ class Draggable final : public Component, public engine::PressListener, public e
   /// Whether any piece is in the hand.
   static bool IsAnyDragging() { return static_cast<bool>(_current); }
 
+  void SetReferences(Handle<BlocksGridPlaceableHolder> holder) { _references.placeableHolder = holder; }
   /// Scales the piece for the tray, and has it grow to the cells of a board of that width when it is dragged.
   void SetDragSize(int boardWidth);
   void SetDeckSize(int boardWidth);

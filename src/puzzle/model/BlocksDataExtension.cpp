@@ -87,8 +87,9 @@ std::vector<BlockDataLine> GetFullGridLines(const CellMap& gridData, const std::
   const Vec2i size = GetGridSize(gridData);
   std::vector<BlockDataLine> lines;
   const auto addIfFull = [&](std::vector<BlockData> run, int length, Orientation orientation) {
-    if (std::ssize(run) == length && ContainsAllStates(run, filterStates))
+    if (std::ssize(run) == length && ContainsAllStates(run, filterStates)) {
       lines.emplace_back(std::move(run), orientation);
+    }
   };
   for (const auto& [position, cell] : gridData) {
     addIfFull(RunFrom(gridData, position, {1, 0}, filterStates), size.x, Orientation::Horizontal);

@@ -7,8 +7,9 @@ namespace com::Vantrel {
 BlockPlacementData BlocksGridPlaceableTemplateModifier::GetBlockPlacementData() const {
   CellArray cells = shapeTemplate->blocksData.Copy();
   if (isFlipped) cells = BlockDataExtensions::Flip(cells, orientation);
-  for (int turn = 0; turn < RotationCW; ++turn)
+  for (int turn = 0; turn < RotationCW; ++turn) {
     cells = BlockDataExtensions::RotateBlockData(cells, Rotation::CWDegrees90);
+  }
   return BlockDataExtensions::GetPlacementData(cells);
 }
 

@@ -85,6 +85,8 @@ class BlocksGridValidator final : public Component,
   bool CanPlaceBlock(Vec2i position, const BlockPlacementData& blockPlacementData) const;
   /// The mean of those views' local positions.
   static Vec3 GetCenterOfBlocks(const BlocksGridLayout& blocksGridLayout, std::span<const Vec2i> blockCoordinates);
+  /// Where the middle of the piece's bounding box lies when the piece is placed at the position.
+  Vec3 CenterOfPlaced(Vec2i position, const BlockPlacementData& piece) const;
 
   // Changes. One that takes a piece does nothing unless the piece fits at the position.
 
@@ -144,7 +146,6 @@ class BlocksGridValidator final : public Component,
 
   static BlockData LandedOn(const BlockData& boardCell, BlockData pieceCell);
   std::vector<BlockData> CellsOfPlaced(Vec2i position, const BlockPlacementData& piece) const;
-  Vec3 CenterOfPlaced(Vec2i position, const BlockPlacementData& piece) const;
   void Show(BlocksGridSpecialBlock& overlay);
 
   std::vector<BlockData> CellsOfSlot(int id) const;

@@ -89,8 +89,9 @@ Vec3 BlocksGridValidator::CenterOfPlaced(Vec2i position, const BlockPlacementDat
 Vec3 BlocksGridValidator::GetCenterOfBlocks(const BlocksGridLayout& blocksGridLayout,
                                             std::span<const Vec2i> blockCoordinates) {
   Vec3 sum(0);
-  for (const Vec2i at : blockCoordinates)
+  for (const Vec2i at : blockCoordinates) {
     sum += BlockDataExtensions::GetLocalPositionForCoordinate(blocksGridLayout, at);
+  }
   return blockCoordinates.empty() ? sum : sum / static_cast<float>(blockCoordinates.size());
 }
 

@@ -22,16 +22,6 @@ std::optional<Vec2i> GetValidPositionToPlace(const BlocksGridValidator& validato
   return positions.empty() ? std::nullopt : std::optional(positions.front());
 }
 
-bool CanPlaceThisBlock(const BlocksGridValidator& validator, const BlockPlacementData& item) {
-  const std::optional<Vec2i> position = GetValidPositionToPlace(validator, item);
-  if (position) engine::Log("item Position is = {}{}", item.ToString(), *position);
-  return position.has_value();
-}
-
-bool CanPlaceBlocks(const BlocksGridValidator& validator, std::span<const BlockPlacementData> placementData) {
-  return std::ranges::any_of(placementData, [&](const auto& item) { return CanPlaceThisBlock(validator, item); });
-}
-
 std::vector<Placement> GetPlaceableBlocksGroups(BlocksGridValidator& validator,
                                                 const BlocksGridValidator& sourceValidator,
                                                 const BlocksGridPlaceableGenerator& generator, int groupCount) {
@@ -71,3 +61,17 @@ CellArray GetAdjecentBlocks(const BlocksGridValidator& validator, Vec2i position
 }
 
 }  // namespace com::Vantrel::BlocksValidatorExtensions
+
+namespace com::Vantrel::BlockDataExtensions {
+
+bool CanPlaceThisBlock(const BlocksGridValidator& validator, const BlockPlacementData& item) {
+  const std::optional<Vec2i> position = BlocksValidatorExtensions::GetValidPositionToPlace(validator, item);
+  if (position) engine::Log("item Position is = {}{}", item.ToString(), *position);
+  return position.has_value();
+}
+
+bool CanPlaceBlocks(const BlocksGridValidator& validator, std::span<const BlockPlacementData> placementData) {
+  return std::ranges::any_of(placementData, [&](const auto& item) { return CanPlaceThisBlock(validator, item); });
+}
+
+}  // namespace com::Vantrel::BlockDataExtensions

@@ -25,10 +25,6 @@ std::vector<engine::Vec2i> GetPlacableBlocks(const BlocksGridValidator& validato
 std::optional<engine::Vec2i> GetValidPositionToPlace(const BlocksGridValidator& validator,
                                                      const BlockPlacementData& blockPlacementData);
 
-bool CanPlaceThisBlock(const BlocksGridValidator& validator, const BlockPlacementData& item);
-/// Whether any one of them fits.
-bool CanPlaceBlocks(const BlocksGridValidator& validator, std::span<const BlockPlacementData> placementData);
-
 /// Finds `groupCount` of the generator's pieces that fit on the source's board together, trying them out on
 /// `validator`. That ends up with the source's board again, unless it is the source.
 std::vector<Placement> GetPlaceableBlocksGroups(BlocksGridValidator& validator,
@@ -43,3 +39,11 @@ bool RecursivePlacement(BlocksGridValidator& validator, std::vector<Placement>& 
 CellArray GetAdjecentBlocks(const BlocksGridValidator& validator, engine::Vec2i position);
 
 }  // namespace com::Vantrel::BlocksValidatorExtensions
+
+namespace com::Vantrel::BlockDataExtensions {
+
+bool CanPlaceThisBlock(const BlocksGridValidator& validator, const BlockPlacementData& item);
+/// Whether any one of them fits.
+bool CanPlaceBlocks(const BlocksGridValidator& validator, std::span<const BlockPlacementData> placementData);
+
+}  // namespace com::Vantrel::BlockDataExtensions

@@ -88,6 +88,7 @@ void BlocksGridPlaceableDeck::AddPiece(int id, const CellArray& shape) {
   holder.transform().SetAnchoredPosition(generator().GetWorldPosition(id));
   holder.references().specialPresentation->SetSpecialTile(generator().GetBoxSprite(id));
   holder.SetConfig(_config.placeableHolderConfig);
+  holder.draggable().SetReferences(holder);
   holder.draggable().SetDragSize(_state.gridData->size.x);
   generator().SetDataForInitialOptions(id);
   holder.SetData({id, std::move(cells)});

@@ -24,11 +24,11 @@ SceneObject& AddSpinner(const Kit& kit, SceneObject& badge) {
 
 }  // namespace
 
-RewardedAdButton& MakeAdButton(const Kit& kit, SceneObject& button, PLACEMENTS_ENUM placement) {
+Ads::RewardedAdButton& MakeAdButton(const Kit& kit, SceneObject& button, PLACEMENTS_ENUM placement) {
   SceneObject& badge = AddGroup(button, "VideoBadge", kBadgeFromCorner);
   badge.transform().SetAnchors(Vec2(1), Vec2(1));
 
-  auto& adButton = button.Add<RewardedAdButton>();
+  auto& adButton = button.Add<Ads::RewardedAdButton>();
   adButton.config().placementId = placement;
   adButton.references() = {
       .availableIndicator = AddIcon(kit, badge, "icons/video"),

@@ -5,13 +5,13 @@
 
 #include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Image.h"
+#include "puzzle/model/BoardMetrics.h"
 #include "scene/assets/Assets.h"
 #include "scene/kit/Kit.h"
 
 namespace com::Vantrel {
 namespace {
 
-constexpr float kCell = 160;
 constexpr Vec2 kPadding{40, 76};
 /// A picture has more of its padding above its cells than below them.
 constexpr Vec2 kPictureOffset{0, 18};
@@ -38,7 +38,8 @@ Bounce ReadBounce(const AssetNode& node) {
 Vec2 SealPosition(const CellArray& shape) {
   std::vector<Vec2> offsets;
   for (const BlockData& cell : shape | std::views::filter(&BlockData::IsOccupied)) {
-    offsets.push_back((Vec2(cell.coordinates) - Vec2(shape.size() - 1) / 2.0f) * Vec2(kCell, -kCell));
+    offsets.push_back((Vec2(cell.coordinates) - Vec2(shape.size() - 1) / 2.0f) *
+                      Vec2(kBoxArtCellSize, -kBoxArtCellSize));
   }
   return std::ranges::min(offsets, {}, [](Vec2 offset) { return glm::length(offset); }) + kSealOffset;
 }
@@ -59,7 +60,7 @@ void AddBounce(SceneObject& root, Transform& body, const Bounce& bounce) {
 
 }  // namespace
 
-Vec2 BoxPictureSize(Vec2i cells) { return Vec2(cells) * kCell + kPadding; }
+Vec2 BoxPictureSize(Vec2i cells) { return Vec2(cells) * kBoxArtCellSize + kPadding; }
 
 Template BoxOverlay(const Assets& assets, const std::string& name, const CellArray& shape, BlockType type) {
   const Bounce bounce = ReadBounce(assets.Tuning("boxes")["bounce"]);

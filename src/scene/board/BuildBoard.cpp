@@ -7,6 +7,7 @@
 #include "powerups/tutorial/PowerupFTUE.h"
 #include "puzzle/BlockGridController.h"
 #include "puzzle/input/BlockGridPickableGrid.h"
+#include "puzzle/model/BoardMetrics.h"
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
@@ -20,7 +21,6 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr Vec2 kBoxArtCell{160};
 constexpr Vec3 kDrivingScale{0.97f};
 
 BlocksGridLayout& AddCells(SceneBuilder& scene) {
@@ -75,7 +75,7 @@ ParallelRectTransformAnimator& AddSuspension(SceneObject& truck, float seconds) 
 BlockGridController::Config ControllerConfig(const Content& content, const BoardTuning& tuning) {
   BlockGridController::Config config{
       .configDatabase = content.configDatabase,
-      .gridConfig = {{.cellsize = kBoxArtCell}},
+      .gridConfig = {{.cellsize = Vec2(kBoxArtCellSize)}},
       .placeableOuterColliderRelativeSize = tuning.placeableOuterColliderRelativeSize,
       .interactionMinValidDistance = tuning.interactionMinValidDistance,
   };

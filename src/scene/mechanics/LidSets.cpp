@@ -47,14 +47,14 @@ SceneObject& AddDust(const Kit& kit, SceneObject& hole) {
   return dust.object();
 }
 
-ManHole& AddHole(const Kit& kit, SceneObject& parent, const LidSetLayout::Disc& layout) {
+ManHole& AddHole(const Kit& kit, SceneObject& parent, const LidSetLayout::Disc& layout, bool isColored) {
   SceneObject& object = AddDisc(parent, "ManHole", layout);
   PopInWhenShown(kit.AddPicture(object, layout.Picture("hole")).object());
   SceneObject& hazard = kit.AddPicture(object, "manholes/hazard", kSignPosition, Vec2(84)).object();
   RectTransformAnimator& animator = AddScaleAnimator(object, hazard.transform(), 1);
 
   auto& hole = object.Add<ManHole>();
-  hole.config().manholeId = layout.manholeId;
+  hole.config() = {layout.manholeId, isColored};
   hole.references() = {hazard, animator, AddDust(kit, object)};
   return hole;
 }
@@ -106,7 +106,9 @@ void BuildLidSet(const Kit& kit, SceneObject& root, const LidSetLayout& layout) 
   manager.config().isColoredManhole = layout.isColoredManhole;
 
   SceneObject& holes = AddFullScreen(root, "ManHoles");
-  for (const auto& hole : layout.manholes) manager.references().manholes.emplace_back(AddHole(kit, holes, hole));
+  for (const auto& hole : layout.manholes) {
+    manager.references().manholes.emplace_back(AddHole(kit, holes, hole, layout.isColoredManhole));
+  }
   SceneObject& lids = AddFullScreen(root, "ManHoleLids");
   for (const auto& lid : layout.manholeLids) {
     manager.references().manholeLids.emplace_back(AddLid(kit, lids, lid, manager));

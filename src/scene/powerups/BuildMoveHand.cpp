@@ -3,6 +3,7 @@
 #include "powerups/tutorial/DragGestureView.h"
 #include "powerups/tutorial/FTUEHandFxMove.h"
 #include "puzzle/BlockGridController.h"
+#include "puzzle/model/BoardMetrics.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 #include "scene/effects/Mover.h"
@@ -21,7 +22,7 @@ DragGestureView& AddHand(const Kit& kit, SceneObject& root) {
   SceneObject& cargo = AddGroup(root, "Cargo");
   SceneObject& hand = AddGroup(root, "Hand", kStart);
   auto& view = hand.Add<DragGestureView>();
-  view.config() = {.artCellSize = 160, .startCellSize = 96};
+  view.config() = {.artCellSize = kBoxArtCellSize, .startCellSize = 96};
   auto& references = view.references();
   references.cargoHolder = cargo.transform();
   references.cargo = AddGroup(cargo, "Picture", kBoxPictureOffset).Add<engine::Image>();

@@ -7,8 +7,11 @@
 
 namespace com::Vantrel {
 
-class LabeledButton;
+namespace Ads {
 class RewardedAdButton;
+}
+
+class LabeledButton;
 
 /// Offers, for a few seconds, to play on for coins or for a video. The answer is paid and published once it has hidden.
 class GameRetryPopup final : public AnimatedPopupBase {
@@ -22,7 +25,7 @@ class GameRetryPopup final : public AnimatedPopupBase {
   struct References {
     Handle<engine::Text> retryReasonText;
     Handle<LabeledButton> purchaseButton;
-    Handle<RewardedAdButton> rewardedAdButton;
+    Handle<Ads::RewardedAdButton> rewardedAdButton;
     Handle<engine::Image> timeLeftFill;
   };
 

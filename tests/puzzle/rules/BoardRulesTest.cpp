@@ -119,7 +119,7 @@ TEST_F(BoardRulesTest, TheGroupSearchBacktracksAndLeavesNothingBehindWhenItFails
 
   EXPECT_TRUE(RecursivePlacement(rules(), group, 3, order));
   EXPECT_EQ(group.size(), 3u);
-  EXPECT_FALSE(CanPlaceBlocks(rules(), order));
+  EXPECT_FALSE(BlockDataExtensions::CanPlaceBlocks(rules(), order));
 }
 
 TEST_F(BoardRulesTest, NeighboursBeyondTheEdgeAreDefaultCells) {
