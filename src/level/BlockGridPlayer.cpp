@@ -109,7 +109,7 @@ void BlockGridPlayer::RetryLevelFromLosePopup() {
   board().Setup();
   FillTray();
   SetUpEarthquake();
-  board().references().gameplayPresentationAnimators->Setup();
+  PlayBoardInAnimations();
 }
 
 void BlockGridPlayer::RetryLevel() {
@@ -212,10 +212,13 @@ void BlockGridPlayer::OnBoardArrived(int level) {
   AnnounceUnlockedBox(level);
   _references.truckSetup->OnTruckReached();
   if (_references.progressionBarManager) _references.progressionBarManager->SetButtoninteractable(true);
-  board().references().gameplayPresentationAnimators->Setup();
+  PlayBoardInAnimations();
 }
 
+// The board deals its pieces whenever it is given a configuration, even its own.
 void BlockGridPlayer::FillTray() { board().SetConfig(board().config()); }
+
+void BlockGridPlayer::PlayBoardInAnimations() { board().references().gameplayPresentationAnimators->Setup(); }
 
 void BlockGridPlayer::AnnounceUnlockedBox(int level) {
   const FeatureUnlockDataRef unlock = _references.specialBlocksGridController->GetCurrentUnlockedBox(level);
@@ -242,7 +245,7 @@ void BlockGridPlayer::ResetLevelTargetLevelDirectly() {
     SlideBoardTo(0, kQuickSlideSeconds).OnComplete(*this, [this] { FillTray(); });
   }
   SetUpEarthquake();
-  board().references().gameplayPresentationAnimators->Setup();
+  PlayBoardInAnimations();
 }
 
 void BlockGridPlayer::OnUnlockButtonClick(int unlockLevel) {

@@ -90,6 +90,7 @@ class BlockGridPlayer final : public Component, public IMessageHandler<ResetLeve
   void DriveIn();
   void OnBoardArrived(int level);
   void FillTray();
+  void PlayBoardInAnimations();
   void AnnounceUnlockedBox(int level);
 
   References _references;

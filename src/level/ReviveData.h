@@ -20,6 +20,7 @@ class GameplayReviveData final : public IReviveData {
   explicit GameplayReviveData(EReviveReason reason = EReviveReason::Invalid) : _reviveReason(reason) {}
 
   EReviveReason reviveReason() const override { return _reviveReason; }
+  void SetReviveReason(EReviveReason reason) { _reviveReason = reason; }
 
  private:
   EReviveReason _reviveReason;

@@ -1,41 +1,24 @@
 #pragma once
 
-#include "core/bus/GlobalMessageSystem.h"
 #include "engine/tween/Tween.h"
-#include "powerups/PowerupMessages.h"
-#include "powerups/PowerupProfile.h"
+#include "powerups/IPowerupBase.h"
 
 namespace com::Vantrel {
 
-class BlockGridController;
-class Gameplay;
-class HintPlaceable;
-
-/// One power-up. Once used it stays in use for its profile's duration, across levels, but not while the game is paused.
-class PowerupBase : public Component,
-                    public IMessageHandler<OnPowerupUsageStatusChanged>,
-                    public IMessageHandler<OnPowerupInUseCheckMessage> {
+/// Once used, a power-up stays in use for its profile's duration: across levels, but not while the game is paused.
+class PowerupBase : public Component, public IPowerupBase {
  public:
-  struct ComponentRefrences {
-    Handle<BlockGridController> blockGridController = {};
-    Handle<Gameplay> gameplay = {};
-    Handle<HintPlaceable> hintPlaceable = {};
-  };
-
   explicit PowerupBase(PowerupProfileRef profile) : _profile(std::move(profile)) {}
 
-  const PowerupProfileRef& profile() const { return _profile; }
-  /// The seconds of use that are left.
-  float CoolDownTime() const { return _state.coolDownTime; }
-  bool IsInUse() const { return _state.isInUse; }
-  bool CanUse() const { return _state.canUse; }
+  const PowerupProfileRef& profile() const final { return _profile; }
+  float CoolDownTime() const final { return _state.coolDownTime; }
+  bool IsInUse() const final { return _state.isInUse; }
+  bool CanUse() const final { return _state.canUse; }
 
-  void SetComponentRefrences(ComponentRefrences references) { _componentRefrences = std::move(references); }
-  /// Called for every board, once the references are set.
-  virtual void Setup() {}
-  /// Does nothing unless it can be used.
-  void UsePowerup();
-  void StopPowerupUsage();
+  void SetComponentRefrences(ComponentRefrences references) final { _componentRefrences = std::move(references); }
+  void Setup() override {}
+  void UsePowerup() final;
+  void StopPowerupUsage() final;
 
   void HandleMessage(const OnPowerupUsageStatusChanged& message) final;
   void HandleMessage(const OnPowerupInUseCheckMessage& message) final;

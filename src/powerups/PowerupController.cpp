@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/store/KeyValueStore.h"
-#include "level/StoreKeys.h"
+#include "level/LevelPosition.h"
 #include "level/resources/ResourceManager.h"
 #include "powerups/PowerupBase.h"
 #include "powerups/PowerupUnlockData.h"
@@ -97,7 +96,7 @@ int PowerupController::GetCurrentPurchaseCurrencyAmount(const IdentityRef& id) c
 }
 
 bool PowerupController::Islocked(const IdentityRef& id) const {
-  return engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_LEVEL) < ProfileOf(id).unlockLevel;
+  return LevelPosition::Saved().level < ProfileOf(id).unlockLevel;
 }
 
 PowerupBase& PowerupController::PowerupOf(const IdentityRef& id) const {

@@ -26,6 +26,7 @@ class PowerupController final : public Component,
   struct State {
     Handle<BlockGridController> blockGridController;
     std::set<IdentityRef> useablePowerups;
+    int spawnMultiplier = 1;
   };
 
   struct Events {

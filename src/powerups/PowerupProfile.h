@@ -9,6 +9,10 @@
 
 namespace com::Vantrel {
 
+struct FTUESettings {
+  bool toStartTimer = false;
+};
+
 /// What a power-up is called, what it costs and how long it lasts.
 struct PowerupProfile {
   std::string name = {};  ///< of the asset; the player sees `powerupName`
@@ -23,10 +27,10 @@ struct PowerupProfile {
   int unlockLevel = 0;  ///< the overall level position, counted from 0
   float duration = 0;   ///< seconds in use
   Color color = engine::kWhite;
+  FTUESettings ftueSettings = {};
 
   int bulkPrice() const { return price * bulkBuyCount; }
 };
-
 using PowerupProfileRef = std::shared_ptr<const PowerupProfile>;
 
 }  // namespace com::Vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-// Each builder adds one piece of the scene and has a source file of its own, named after it.
+// Each builder adds one piece of the scene. It has a source file named after it, in the folder given here.
 
 namespace com::Vantrel {
 
@@ -8,11 +8,9 @@ class SceneBuilder;
 
 // services/
 void BuildSharedServices(SceneBuilder& scene);
-
-// analytics
 void BuildAnalytics(SceneBuilder& scene);
 
-// ads
+// ads/
 void BuildAds(SceneBuilder& scene);
 void BuildRewardReceivers(SceneBuilder& scene);
 void BuildVideoCard(SceneBuilder& scene);

@@ -6,22 +6,18 @@
 namespace com::Vantrel {
 namespace {
 
+/// Within one layer, a later builder's objects are created later and drawn on top.
 void BuildScene(SceneBuilder& scene) {
   BuildSharedServices(scene);
-
-  // analytics
   BuildAnalytics(scene);
 
-  // ads
   BuildAds(scene);
   BuildRewardReceivers(scene);
   BuildVideoCard(scene);
 
-  // board
   BuildBoard(scene);
   BuildTray(scene);
 
-  // level
   BuildResourceStore(scene);
   BuildGameManager(scene);
   BuildLevelLoader(scene);
@@ -31,26 +27,21 @@ void BuildScene(SceneBuilder& scene) {
   BuildUnlockPreview(scene);
   BuildLevelButtons(scene);
 
-  // mechanics
   BuildStreet(scene);
   BuildTrucks(scene);
   BuildEarthquake(scene);
   BuildHints(scene);
 
-  // powerups
   BuildPowerups(scene);
   BuildPowerupHud(scene);
   BuildMoveHand(scene);
 
-  // screens
   BuildScreenStack(scene);
   BuildResultCard(scene);
 
-  // popups
   BuildPopups(scene);
   BuildPlayTracking(scene);
 
-  // effects
   BuildBoardEffects(scene);
   BuildExplodingStack(scene);
 

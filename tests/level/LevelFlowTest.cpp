@@ -12,14 +12,14 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 
-class LevelFlow : public FlowTest {
+class LevelFlowTest : public FlowTest {
  protected:
   static LevelMovesCounter& counter() { return Find<LevelMovesCounter>(); }
   static float MovesTextScale() { return FindObject("MovesText").transform().localScale().x; }
   static int ScreenCount() { return static_cast<int>(ScreenManager::Instance()->GetActiveScreens().size()); }
 };
 
-TEST_F(LevelFlow, AFullBoardWinsOnTheLastMoveAndTheNextBoardFollows) {
+TEST_F(LevelFlowTest, AFullBoardWinsOnTheLastMoveAndTheNextBoardFollows) {
   Play({.moves = 2});
   EXPECT_TRUE(FindObject("InfoText").IsActive());
 
@@ -37,7 +37,7 @@ TEST_F(LevelFlow, AFullBoardWinsOnTheLastMoveAndTheNextBoardFollows) {
   EXPECT_EQ(Logged("level_start").back().Get<int>("level"), 2);
 }
 
-TEST_F(LevelFlow, AWinIsSavedWholeBeforeTheBoardFliesOut) {
+TEST_F(LevelFlowTest, AWinIsSavedWholeBeforeTheBoardFliesOut) {
   const std::pair<LevelPosition, LevelPosition> wins[] = {{{0, 2, 2}, {1, 0, 3}}, {{1, 0, 3}, {1, 1, 4}}};
   for (const auto& [from, to] : wins) {
     Play({.position = from, .subLevels = {3, 4}});
@@ -47,7 +47,7 @@ TEST_F(LevelFlow, AWinIsSavedWholeBeforeTheBoardFliesOut) {
   }
 }
 
-TEST_F(LevelFlow, APositionOutsideTheCatalogueIsRepairedAndTheRestOfTheSaveStays) {
+TEST_F(LevelFlowTest, APositionOutsideTheCatalogueIsRepairedAndTheRestOfTheSaveStays) {
   const std::pair<LevelPosition, LevelPosition> repairs[] = {
       {{20, 2, 57}, {0, 0, 0}}, {{-1, 1, 5}, {0, 0, 0}},      {{2, 3, 9}, {2, 0, 6}},
       {{2, -1, 5}, {2, 0, 6}},  {{2, 1, INT_MAX}, {2, 1, 7}}, {{19, 2, 59}, {19, 2, 59}},
@@ -60,7 +60,7 @@ TEST_F(LevelFlow, APositionOutsideTheCatalogueIsRepairedAndTheRestOfTheSaveStays
   }
 }
 
-TEST_F(LevelFlow, AShortCatalogueBeginsAgainAfterItsLastLevel) {
+TEST_F(LevelFlowTest, AShortCatalogueBeginsAgainAfterItsLastLevel) {
   const auto keepTwo = [](Content& content, const Assets&) {
     const auto& levels = content.catalogue->levels;
     content.catalogue = std::make_shared<const AllGridLevelsData>(AllGridLevelsData{{levels[0], levels[1]}});
@@ -70,7 +70,7 @@ TEST_F(LevelFlow, AShortCatalogueBeginsAgainAfterItsLastLevel) {
   EXPECT_EQ(FlushedPosition(), LevelPosition());
 }
 
-TEST_F(LevelFlow, AMoveChargedAfterTheEndChangesNothing) {
+TEST_F(LevelFlowTest, AMoveChargedAfterTheEndChangesNothing) {
   Play({.moves = 1});
   player.DragToSolution(0);
   counter().ConsumeMove();
@@ -83,7 +83,7 @@ TEST_F(LevelFlow, AMoveChargedAfterTheEndChangesNothing) {
   EXPECT_EQ(LevelPosition::Saved(), LevelPosition(0, 1, 1));
 }
 
-TEST_F(LevelFlow, TheMovesPulseWhileFewAreLeft) {
+TEST_F(LevelFlowTest, TheMovesPulseWhileFewAreLeft) {
   Play({.moves = 7});
   counter().ConsumeMove();
   StepSeconds(0.5f);
@@ -101,13 +101,13 @@ TEST_F(LevelFlow, TheMovesPulseWhileFewAreLeft) {
   EXPECT_EQ(Logged("powerup_used").size(), 1u);
 }
 
-TEST_F(LevelFlow, TheEndOfTheFlyOutLeavesNoPulseHalfWay) {
+TEST_F(LevelFlowTest, TheEndOfTheFlyOutLeavesNoPulseHalfWay) {
   Play({.position = {0, 2, 2}, .moves = 3});
   ClearBoard();
   EXPECT_EQ(MovesTextScale(), 1);
 }
 
-TEST_F(LevelFlow, RetryRestoresTheBoardAtOnceAndCountsTheAttempt) {
+TEST_F(LevelFlowTest, RetryRestoresTheBoardAtOnceAndCountsTheAttempt) {
   Play({});
   player.DragToSolution(0);
   Click(FindObject("RetryButton"));
@@ -123,7 +123,7 @@ TEST_F(LevelFlow, RetryRestoresTheBoardAtOnceAndCountsTheAttempt) {
   EXPECT_EQ(store.GetInt("current_attempt"), 1);
 }
 
-TEST_F(LevelFlow, TheBoardOfAManHoleLevelWaitsForTheLids) {
+TEST_F(LevelFlowTest, TheBoardOfAManHoleLevelWaitsForTheLids) {
   Launch({.editContent = [](Content& content, const Assets& assets) {
     WithBoard({.rows = {"AAA", "BBB", "..."}, .lidSet = content.lidSets.begin()->first})(content, assets);
   }});
@@ -137,7 +137,17 @@ TEST_F(LevelFlow, TheBoardOfAManHoleLevelWaitsForTheLids) {
   EXPECT_THAT(feedback.sounds, testing::Contains("truck_arrived"));
 }
 
-TEST_F(LevelFlow, ThePausePopupsRetryRestartsTheBoardBeingPlayed) {
+TEST_F(LevelFlowTest, ABoardLoadedOnItsOwnIsLevelOneAndLeavesTheSavedPosition) {
+  Play({.position = {1, 1, 4}});
+  player.DragToSolution(0);
+  Find<BlockGridPlayer>().ResetLevelTargetLevelDirectly();
+  Player::WaitUntilReady();
+  EXPECT_EQ(TextOf("LevelText"), "Level 1");
+  EXPECT_THAT(Player::PiecesInTray(), ElementsAre(0, 1));
+  EXPECT_EQ(FlushedPosition(), LevelPosition(1, 1, 4));
+}
+
+TEST_F(LevelFlowTest, ThePausePopupsRetryRestartsTheBoardBeingPlayed) {
   Play({.position = {1, 1, 4}});
   player.DragToSolution(1);
   Bus().Publish(PausePopup::RetryMessage());
@@ -150,7 +160,7 @@ TEST_F(LevelFlow, ThePausePopupsRetryRestartsTheBoardBeingPlayed) {
   EXPECT_THROW(Find<Gameplay>().StartGame(ISetupData()), std::invalid_argument);
 }
 
-TEST_F(LevelFlow, ARevivePurchasedInTheRetryPopupReopensTheBoard) {
+TEST_F(LevelFlowTest, ARevivePurchasedInTheRetryPopupReopensTheBoard) {
   Play({});
   GamePlayManager::Instance()->isGameOver = true;
   Bus().Publish(ReviveFromRetryPopup(ReviveFromRetryPopup::ReviveType::purchased));
@@ -158,7 +168,7 @@ TEST_F(LevelFlow, ARevivePurchasedInTheRetryPopupReopensTheBoard) {
   EXPECT_EQ(Moves(), 19);
 }
 
-TEST_F(LevelFlow, ASecondStartOfAnotherTypeKeepsTheManagerAndEndsOnce) {
+TEST_F(LevelFlowTest, ASecondStartOfAnotherTypeKeepsTheManagerAndEndsOnce) {
   Play({});
   GamePlayManager::Instance()->StartGame(EGameplayType::Tutorial);
   Player::WaitUntilReady();
@@ -167,7 +177,7 @@ TEST_F(LevelFlow, ASecondStartOfAnotherTypeKeepsTheManagerAndEndsOnce) {
   EXPECT_EQ(ScreenCount(), 3);
 }
 
-TEST_F(LevelFlow, APauseHoldsTheFlyOutUntilItIsLifted) {
+TEST_F(LevelFlowTest, APauseHoldsTheFlyOutUntilItIsLifted) {
   Play({});
   player.Solve();
   Bus().Publish(PauseToggledMessage(true));

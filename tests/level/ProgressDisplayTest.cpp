@@ -12,7 +12,7 @@ namespace {
 
 using namespace support;
 
-class ProgressDisplay : public FlowTest {
+class ProgressDisplayTest : public FlowTest {
  protected:
   static SubLevelProgressionBar::References& bar() {
     return Find<SubLevelProgressionBarManager>().activeBar()->references();
@@ -34,7 +34,7 @@ class ProgressDisplay : public FlowTest {
   int UnlockPopups() const { return log.Count("Called POPUP SHOW=  UnlockBoxPopup"); }
 };
 
-TEST_F(ProgressDisplay, TheBarFollowsTheSubLevels) {
+TEST_F(ProgressDisplayTest, TheBarFollowsTheSubLevels) {
   Play({.position = {0, 2, 2}, .subLevels = {4, 5}});
   EXPECT_EQ(Markers(), "**vo");
   EXPECT_NEAR(bar().loadingBar->state().normalizedValue, 2.0f / 3, 0.001f);
@@ -52,14 +52,14 @@ TEST_F(ProgressDisplay, TheBarFollowsTheSubLevels) {
   EXPECT_EQ(bar().indicators[0].currentLevelPin->transform().localScale(), Vec3(1));
 }
 
-TEST_F(ProgressDisplay, AMainLevelOfAnotherLengthIsPlayedWithoutABar) {
+TEST_F(ProgressDisplayTest, AMainLevelOfAnotherLengthIsPlayedWithoutABar) {
   Play({.subLevels = {2}});
   EXPECT_FALSE(Find<SubLevelProgressionBarManager>().activeBar());
   ClearBoard();
   EXPECT_EQ(FlushedPosition(), LevelPosition(0, 1, 1));
 }
 
-TEST_F(ProgressDisplay, ThePreviewShowsTheNextBoxAndTheWayToIt) {
+TEST_F(ProgressDisplayTest, ThePreviewShowsTheNextBoxAndTheWayToIt) {
   Play({.position = {2, 0, 6}, .unlockLevels = {5, 10}});
   EXPECT_EQ(preview().boxVisuals->sprite, PictureOfUnlock(1));
   EXPECT_FLOAT_EQ(preview().loadingBar->state().normalizedValue, 2.0f / 5);
@@ -72,7 +72,7 @@ TEST_F(ProgressDisplay, ThePreviewShowsTheNextBoxAndTheWayToIt) {
   EXPECT_FALSE(preview().card->IsActive());
 }
 
-TEST_F(ProgressDisplay, AnUnlockIsAnnouncedOnceAndThePreviewMovesOn) {
+TEST_F(ProgressDisplayTest, AnUnlockIsAnnouncedOnceAndThePreviewMovesOn) {
   Play({.unlockLevels = {2, 10}});
   ClearBoard();
   Player::WaitUntilReady();

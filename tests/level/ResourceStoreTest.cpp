@@ -12,7 +12,7 @@ using namespace support;
 using testing::ElementsAre;
 using enum ResourceType;
 
-class ResourceStore : public EngineTest {
+class ResourceStoreTest : public EngineTest {
  protected:
   ResourceManager& MakeStore(int coins) {
     const SceneObject& object = Spawn([&](SceneObject& built) {
@@ -43,7 +43,7 @@ class ResourceStore : public EngineTest {
   }
 };
 
-TEST_F(ResourceStore, ChangesAreAnnouncedAndRefusalsChangeNothing) {
+TEST_F(ResourceStoreTest, ChangesAreAnnouncedAndRefusalsChangeNothing) {
   ResourceManager& resources = MakeStore(100);
   EXPECT_TRUE(resources.AddResources(Coins, 50));
   EXPECT_FALSE(resources.AddResources(Coins, -1));
@@ -56,7 +56,7 @@ TEST_F(ResourceStore, ChangesAreAnnouncedAndRefusalsChangeNothing) {
   EXPECT_THAT(raised, ElementsAre("+50", "100 to 150", "short", "-120", "150 to 30", "30 to 0", "0 to 100"));
 }
 
-TEST_F(ResourceStore, AnAmountStopsAtTheLargestInt) {
+TEST_F(ResourceStoreTest, AnAmountStopsAtTheLargestInt) {
   ResourceManager& resources = MakeStore(INT_MAX - 10);
   const engine::Text& label = MakeLabel();
   resources.AddResources(Coins, 50);
@@ -65,14 +65,14 @@ TEST_F(ResourceStore, AnAmountStopsAtTheLargestInt) {
   EXPECT_EQ(label.text(), std::to_string(INT_MAX));
 }
 
-TEST_F(ResourceStore, APaymentWritesTheSaveOnce) {
+TEST_F(ResourceStoreTest, APaymentWritesTheSaveOnce) {
   MakeStore(0).AddResources(Coins, 50);
   EXPECT_EQ(store.writeCount, 1);
   EXPECT_THAT(store.saved, testing::IsSupersetOf(engine::KeyValueStore::Values{{"Resource_Coins", 50},
                                                                                {"Resource_Poweup_PlusMoves", 0}}));
 }
 
-TEST_F(ResourceStore, OnlyUsableSavedAmountsReplaceTheStartingOnes) {
+TEST_F(ResourceStoreTest, OnlyUsableSavedAmountsReplaceTheStartingOnes) {
   store.SetInt("Resource_Coins", 70);
   store.SetInt("Resource_Powerup_Hint", -3);
   store.SetString("Resource_Powerup_2X", "many");
@@ -81,14 +81,14 @@ TEST_F(ResourceStore, OnlyUsableSavedAmountsReplaceTheStartingOnes) {
   EXPECT_THAT(raised, ElementsAre("100 to 70"));
 }
 
-TEST_F(ResourceStore, AStoreMadeOnDemandNeitherLoadsNorSaves) {
+TEST_F(ResourceStoreTest, AStoreMadeOnDemandNeitherLoadsNorSaves) {
   store.SetInt("Resource_Coins", 70);
   ResourceManager::Instance()->AddResources(Coins, 5);
   EXPECT_EQ(ResourceManager::Instance()->GetResourceAmount(Coins), 5);
   EXPECT_EQ(store.GetInt("Resource_Coins"), 70);
 }
 
-TEST_F(ResourceStore, ClearingDeletesItsOwnKeysOnly) {
+TEST_F(ResourceStoreTest, ClearingDeletesItsOwnKeysOnly) {
   store.SetInt("current_level", 4);
   store.SetInt("Resource_Coins_99", 1);
   ResourceManager& resources = MakeStore(100);
@@ -97,7 +97,7 @@ TEST_F(ResourceStore, ClearingDeletesItsOwnKeysOnly) {
   EXPECT_THAT(store.saved, ElementsAre(testing::Key("current_level")));
 }
 
-TEST_F(ResourceStore, TheLabelCountsToItsOwnAmountEvenWhenAllTweensAreKilled) {
+TEST_F(ResourceStoreTest, TheLabelCountsToItsOwnAmountEvenWhenAllTweensAreKilled) {
   ResourceManager& resources = MakeStore(100);
   const engine::Text& label = MakeLabel();
   resources.AddResources(Coins, 50);

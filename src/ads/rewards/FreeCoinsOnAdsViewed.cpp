@@ -1,6 +1,6 @@
 #include "ads/rewards/FreeCoinsOnAdsViewed.h"
 
-#include "level/resources/ClaimCoins.h"
+#include "level/resources/Coins.h"
 
 namespace com::Vantrel {
 namespace {

@@ -6,9 +6,9 @@ namespace com::Vantrel {
 
 void SubLevelProgressionBarManager::SetActiveBar(int subLevelCount) {
   _activeBar = nullptr;
-  for (const auto& [count, bar] : _references.progressionBars) {
+  for (const auto& bar : {_references.progressionBar_3, _references.progressionBar_4, _references.progressionBar_5}) {
     bar->Deactivate();
-    if (count == subLevelCount) _activeBar = bar;
+    if (std::ssize(bar->references().indicators) == subLevelCount) _activeBar = bar;
   }
   if (_activeBar) _activeBar->Activate();
 }

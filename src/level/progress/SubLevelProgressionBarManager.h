@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "level/progress/SubLevelProgressionBar.h"
 
 namespace com::Vantrel {
@@ -12,7 +10,9 @@ class SubLevelProgressionBarManager final : public Component {
   using Data = SubLevelProgressionBar::Data;
 
   struct References {
-    std::map<int, Handle<SubLevelProgressionBar>> progressionBars;  ///< by their number of sub-levels
+    Handle<SubLevelProgressionBar> progressionBar_3;  ///< for a main level of three sub-levels
+    Handle<SubLevelProgressionBar> progressionBar_4;
+    Handle<SubLevelProgressionBar> progressionBar_5;
     Handle<engine::Button> ButtonRetry;
     Handle<engine::Button> ButtonHint;
     Handle<engine::Button> ButtonExtraMoves;

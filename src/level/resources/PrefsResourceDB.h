@@ -14,6 +14,9 @@ class PrefsResourceDB final : public ResourceDBBase {
   /// Also deletes each type's numbered keys.
   void ClearAllResources() override;
 
+  /// For working the store by hand.
+  void ClearAllResourcesButton() { ClearAllResources(); }
+
  private:
   void OnCreate() override { Initialize(); }
 };

@@ -11,8 +11,8 @@ namespace com::Vantrel {
 void ResourceManager::OnCreate() {
   _instance = this;
   if (!_references.resourceDB) AddDefaultDatabase();
-  engine::ForEachEnumerator<ResourceType>([this](std::string_view, ResourceType type) { _resources[type] = 0; });
-  for (const auto& [type, amount] : _config.initialResourcesList) _resources[type] = amount;
+  engine::ForEachEnumerator<ResourceType>([this](std::string_view, ResourceType type) { Hold(type, 0); });
+  for (const auto& [type, amount] : _config.initialResourcesList) Hold(type, amount);
   if (_config.loadOnInit) LoadResources();
 }
 
@@ -27,21 +27,15 @@ void ResourceManager::AddDefaultDatabase() {
   _references.resourceDB->Initialize();
 }
 
-std::vector<ResourceEntry> ResourceManager::resourcesList() const {
-  std::vector<ResourceEntry> entries;
-  for (const auto& [type, amount] : _resources) entries.push_back({type, amount});
-  return entries;
-}
-
 int ResourceManager::GetResourceAmount(ResourceType type) const {
-  const auto found = _resources.find(type);
-  return found == _resources.end() ? 0 : found->second;
+  const auto found = _state.resources.find(type);
+  return found == _state.resources.end() ? 0 : found->second;
 }
 
 bool ResourceManager::AddResources(ResourceType type, int amount) {
   if (amount <= 0) return false;
   const int held = GetResourceAmount(type);
-  _resources[type] = std::min(held, std::numeric_limits<int>::max() - amount) + amount;
+  Hold(type, std::min(held, std::numeric_limits<int>::max() - amount) + amount);
   _events.OnResourceAdded.Raise(type, amount);
   CommitChange(type, held);
   return true;
@@ -54,15 +48,16 @@ bool ResourceManager::SpendResources(ResourceType type, int amount) {
     _events.OnInsufficientResources.Raise(type);
     return false;
   }
-  _resources[type] = held - amount;
+  Hold(type, held - amount);
   _events.OnResourceSpent.Raise(type, amount);
   CommitChange(type, held);
   return true;
 }
 
 void ResourceManager::SetResourceAmount(ResourceType type, int amount) {
-  const int held = std::exchange(_resources[type], std::max(amount, 0));
-  if (held != _resources[type]) CommitChange(type, held);
+  const int held = GetResourceAmount(type);
+  Hold(type, std::max(amount, 0));
+  if (GetResourceAmount(type) != held) CommitChange(type, held);
 }
 
 void ResourceManager::ResetToInitialValues() {
@@ -74,6 +69,16 @@ void ResourceManager::ResetToInitialValues() {
 int ResourceManager::InitialAmount(ResourceType type) const {
   const auto found = std::ranges::find(_config.initialResourcesList, type, &ResourceEntry::resourceType);
   return found == _config.initialResourcesList.end() ? 0 : found->amount;
+}
+
+void ResourceManager::Hold(ResourceType type, int amount) {
+  _state.resources[type] = amount;
+  RebuildList();
+}
+
+void ResourceManager::RebuildList() {
+  _state.resourcesList.clear();
+  for (const auto& [type, amount] : _state.resources) _state.resourcesList.push_back({type, amount});
 }
 
 void ResourceManager::CommitChange(ResourceType type, int previousAmount) {
@@ -88,7 +93,7 @@ void ResourceManager::AutoSave() {
 void ResourceManager::SaveResources() {
   if (!_references.resourceDB) return CustomDebug::LogWarning("Cannot save resources: Resource database is null");
   ResourceDBBase::Amounts amounts;
-  for (const auto& [type, amount] : _resources) amounts.emplace_back(engine::EnumName(type), amount);
+  for (const auto& [type, amount] : _state.resources) amounts.emplace_back(engine::EnumName(type), amount);
   _references.resourceDB->SaveResources(amounts);
   _events.OnResourcesSaved.Raise();
 }
@@ -98,7 +103,8 @@ void ResourceManager::LoadResources() {
   engine::ForEachEnumerator<ResourceType>([this](std::string_view name, ResourceType type) {
     const int saved = _references.resourceDB->LoadResource(name);
     if (saved < 0) return;
-    const int held = std::exchange(_resources[type], saved);
+    const int held = GetResourceAmount(type);
+    Hold(type, saved);
     if (held != saved) _events.OnResourceChanged.Raise(type, held, saved);
   });
   _events.OnResourcesLoaded.Raise();

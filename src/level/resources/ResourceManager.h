@@ -24,6 +24,11 @@ class ResourceManager final : public Singleton<ResourceManager> {
     Handle<ResourceDBBase> resourceDB;  ///< the key-value store unless set
   };
 
+  struct State {
+    std::map<ResourceType, int> resources;
+    std::vector<ResourceEntry> resourcesList;  ///< the same amounts, listed for display
+  };
+
   struct Events {
     Event<ResourceType, int, int> OnResourceChanged;  ///< with the previous and the new amount
     Event<ResourceType, int> OnResourceAdded;
@@ -38,9 +43,8 @@ class ResourceManager final : public Singleton<ResourceManager> {
 
   Config& config() { return _config; }
   References& references() { return _references; }
+  const State& state() const { return _state; }
   const Events& events() const { return _events; }
-  /// Every amount, in the order of the types.
-  std::vector<ResourceEntry> resourcesList() const;
 
   int GetResourceAmount(ResourceType type) const;
   bool HasEnoughResources(ResourceType type, int amount) const { return GetResourceAmount(type) >= amount; }
@@ -56,6 +60,12 @@ class ResourceManager final : public Singleton<ResourceManager> {
   /// A type without a saved amount keeps the one it has.
   void LoadResources();
 
+  /// For working the store by hand.
+  void SaveResourcesButton() { SaveResources(); }
+  void LoadResourcesButton() { LoadResources(); }
+  void ResetToInitialValuesButton() { ResetToInitialValues(); }
+  void UpdateDisplayButton() { RebuildList(); }
+
  private:
   void OnCreate() override;
   void OnDestroy() override;
@@ -64,13 +74,15 @@ class ResourceManager final : public Singleton<ResourceManager> {
 
   void AddDefaultDatabase();
   int InitialAmount(ResourceType type) const;
+  void Hold(ResourceType type, int amount);
+  void RebuildList();
   void CommitChange(ResourceType type, int previousAmount);
   void AutoSave();
 
   Config _config;
   References _references;
+  State _state;
   Events _events;
-  std::map<ResourceType, int> _resources;
 };
 
 }  // namespace com::Vantrel

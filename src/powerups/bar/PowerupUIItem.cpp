@@ -12,8 +12,6 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr std::string_view COUNT_FORMAT = "x{0}";
-constexpr std::string_view LOCKED_FORMAT = "Lvl {0}";
 constexpr float kUnusableAlpha = 0.3f;
 
 }  // namespace
@@ -47,15 +45,18 @@ void PowerupUIItem::OnButtonClicked() {
 }
 
 void PowerupUIItem::HandleMessage(const SucessFullPowerupPurchaseMessage& message) {
-  UpdateIfConcerned("SucessFullPowerupPurchaseMessage", message.powerupId);
+  engine::Log("[PowerupUIItem] Received SucessFullPowerupPurchaseMessage for {}", message.powerupId->name);
+  UpdateIfConcerned(message.powerupId);
 }
 
 void PowerupUIItem::HandleMessage(const OnPowerNotInUseMessage& message) {
-  UpdateIfConcerned("OnPowerNotInUseMessage", message.powerupId);
+  engine::Log("[PowerupUIItem] Received OnPowerNotInUseMessage for {}", message.powerupId->name);
+  UpdateIfConcerned(message.powerupId);
 }
 
 void PowerupUIItem::HandleMessage(const OnPowerupUsageStatusChanged& message) {
-  UpdateIfConcerned("OnPowerupUsageStatusChanged", message.powerupId);
+  engine::Log("[PowerupUIItem] Received OnPowerupUsageStatusChanged for {}", message.powerupId->name);
+  UpdateIfConcerned(message.powerupId);
 }
 
 void PowerupUIItem::OnEnable() {
@@ -80,13 +81,13 @@ void PowerupUIItem::OnDisable() {
 }
 
 std::string PowerupUIItem::Caption() const {
-  if (powerup().Islocked(database())) return fmt::format(LOCKED_FORMAT, powerup().unlockLevel() + 1LL);
+  if (powerup().Islocked(database())) return fmt::format(Info::LOCKED_FORMAT, powerup().unlockLevel() + 1LL);
   const int count = powerup().GetCurrentCount(database());
-  return count > 0 ? fmt::format(COUNT_FORMAT, count) : CoinPriceText(powerup().profile->bulkPrice());
+  if (count > 0) return fmt::format(Info::COUNT_FORMAT, count);
+  return fmt::format(Info::PRICE_FORMAT, powerup().profile->bulkPrice());
 }
 
-void PowerupUIItem::UpdateIfConcerned(std::string_view messageName, const IdentityRef& powerupId) {
-  engine::Log("[PowerupUIItem] Received {} for {}", messageName, powerupId->name);
+void PowerupUIItem::UpdateIfConcerned(const IdentityRef& powerupId) {
   if (powerupId != _state.data.identity) return;
   engine::Log("[PowerupUIItem] Matched powerupId. Updating UI for {}", powerupId->name);
   UpdateData();

@@ -15,6 +15,12 @@ class PowerupUIItem final : public Component,
                             public IMessageHandler<OnPowerNotInUseMessage>,
                             public IMessageHandler<OnPowerupUsageStatusChanged> {
  public:
+  struct Info {
+    static constexpr std::string_view COUNT_FORMAT = "x{0}";
+    static constexpr std::string_view PRICE_FORMAT = "<sprite name=\"coin\"> {0}";
+    static constexpr std::string_view LOCKED_FORMAT = "Lvl {0}";
+  };
+
   struct Data {
     Handle<IPowerupDB> powerupDB;
     IdentityRef identity;
@@ -60,7 +66,7 @@ class PowerupUIItem final : public Component,
   IPowerupDB& database() const { return *_state.data.powerupDB; }
   IPowerupDB::PowerupData powerup() const { return database().GetPowerupCurrentData(_state.data.identity); }
   std::string Caption() const;
-  void UpdateIfConcerned(std::string_view messageName, const IdentityRef& powerupId);
+  void UpdateIfConcerned(const IdentityRef& powerupId);
 
   References _references;
   State _state;

@@ -10,11 +10,6 @@
 #include "ui/widgets/LabeledButton.h"
 
 namespace com::Vantrel {
-namespace {
-
-constexpr std::string_view BULK_BUY_FORMAT = "x{0}";
-
-}  // namespace
 
 void PurchasePowerupPopup::OnBuyButtonClicked() {
   if (!IsIdle()) return;
@@ -43,8 +38,9 @@ void PurchasePowerupPopup::BeforeShowAnimation(const IPopupData& data) {
   const auto& offer = dynamic_cast<const PurchasePowerupPopupData&>(data);
   _references.descriptionText->SetText(offer.descriptionText());
   _references.iconImage->sprite = offer.icon();
-  for (const auto& buy : _references.buyButton) buy->SetLabelText(CoinPriceText(offer.bulkprice()));
-  _references.bulkbuyCount->SetText(fmt::format(BULK_BUY_FORMAT, offer.bulkBuyCount()));
+  const std::string price = fmt::format(Info::BUY_BUTTON_FORMAT, offer.bulkprice());
+  for (const auto& buy : _references.buyButton) buy->SetLabelText(price);
+  _references.bulkbuyCount->SetText(fmt::format(Info::BULK_BUY_FORMAT, offer.bulkBuyCount()));
   ShowEither(offer.powerpuData().IsEnoughCurrency(*offer.powerupDB), _references.toEnableWhenPurchasable,
              _references.toEbnableWhenNotPurchasable);
 }

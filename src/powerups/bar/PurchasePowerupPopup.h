@@ -11,6 +11,11 @@ class LabeledButton;
 /// Offers a pack of one power-up. A purchase that the player cannot afford leads to a popup that says so.
 class PurchasePowerupPopup final : public AnimatedPopupBase {
  public:
+  struct Info {
+    static constexpr std::string_view BUY_BUTTON_FORMAT = "<sprite name=\"coin\"> {0}";
+    static constexpr std::string_view BULK_BUY_FORMAT = "x{0}";
+  };
+
   struct References {
     Handle<engine::Text> descriptionText;
     Handle<engine::Image> iconImage;

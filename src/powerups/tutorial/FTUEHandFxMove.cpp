@@ -1,10 +1,9 @@
 #include "powerups/tutorial/FTUEHandFxMove.h"
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "level/GamePlayManager.h"
-#include "level/StoreKeys.h"
+#include "level/LevelPosition.h"
 #include "powerups/tutorial/DragGestureView.h"
 #include "puzzle/BlockGridController.h"
 #include "ui/board/effects/TransformMover.h"
@@ -45,7 +44,7 @@ void FTUEHandFxMove::OnEnable() {
   Bus().RegisterHandler<FTUEHandFxMoveShowMessage>(*this);
   Bus().RegisterHandler<FTUEHandFxMoveHideMessage>(*this);
   Bus().RegisterHandler<OnDragStartMessage>(*this);
-  const bool isFirstLevel = engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_LEVEL) == 0;
+  const bool isFirstLevel = LevelPosition::Saved().level == 0;
   if (isFirstLevel && !_state.hasPlayerDragged) _state.firstLevelLesson = StartRoutine(TeachFirstLevel());
 }
 

@@ -1,7 +1,7 @@
 #include "powerups/tutorial/PowerupFTUE.h"
 
 #include "engine/store/KeyValueStore.h"
-#include "level/StoreKeys.h"
+#include "level/LevelPosition.h"
 #include "powerups/PowerupBase.h"
 #include "powerups/PowerupController.h"
 #include "powerups/bar/PowerupUIContainer.h"
@@ -24,7 +24,7 @@ bool MarkShown(const PowerupProfileRef& profile) {
 void PowerupFTUE::SetDependency(PowerupController& powerupController) { _state.powerupController = powerupController; }
 
 void PowerupFTUE::Setup() {
-  const auto profile = FindPowerupUnlockingAt(engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_LEVEL));
+  const auto profile = FindPowerupUnlockingAt(LevelPosition::Saved().level);
   _state.powerupUnlockedThisLevel = profile;
   _state.isFtueInProgress = !MarkShown(profile) && profile;
   RefreshBlocker();
@@ -56,7 +56,7 @@ PowerupProfileRef PowerupFTUE::FindPowerupUnlockingAt(int level) const {
   return nullptr;
 }
 
-/// Only a press on the power-up's button ends the tutorial, so without that button nothing may be blocked.
+// Only a press on the power-up's button ends the tutorial, so without that button nothing may be blocked.
 void PowerupFTUE::RefreshBlocker() {
   const IdentityRef taught = _state.isFtueInProgress ? powerupUnlockedThisLevel()->identity : nullptr;
   const bool hasButton = _references.powerupBar->Spotlight(taught);

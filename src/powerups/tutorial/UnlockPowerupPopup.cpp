@@ -9,8 +9,6 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr std::string_view UNLOCK_FORMAT = "You have unlocked \n<color=#{1}>{0}</color>";
-
 const PowerupProfileRef& ProfileIn(const IPopupData& data) {
   return dynamic_cast<const UnlockPowerupPopupData&>(data).profile;
 }
@@ -25,7 +23,7 @@ void UnlockPowerupPopup::Hide() {
 void UnlockPowerupPopup::BeforeShowAnimation(const IPopupData& data) {
   const PowerupProfileRef& profile = ProfileIn(data);
   ShowPreview(profile);
-  _references.unlockText->SetText(fmt::format(UNLOCK_FORMAT, profile->powerupName, profile->color.ToHex()));
+  _references.unlockText->SetText(fmt::format(Info::UNLOCK_FORMAT, profile->powerupName, profile->color.ToHex()));
   _references.description->SetText(profile->description);
   PlayFeedback(FeedbackType::Unlock);
 }

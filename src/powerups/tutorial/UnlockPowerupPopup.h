@@ -12,6 +12,10 @@ class PowerupUIItem;
 /// Announces a new power-up with a preview of its button, and calls up the tapping hand when it leaves.
 class UnlockPowerupPopup final : public AutoHidingPopup {
  public:
+  struct Info {
+    static constexpr std::string_view UNLOCK_FORMAT = "You have unlocked \n<color=#{1}>{0}</color>";
+  };
+
   struct References {
     Handle<engine::Text> unlockText;
     Handle<engine::Text> description;

@@ -118,6 +118,24 @@ LoadingBar& Kit::AddBar(SceneObject& parent, std::string name, Vec2 position, Ve
   return bar;
 }
 
+engine::Image& Kit::AddDisc(SceneObject& parent, float diameter, Color color) const {
+  engine::Image& disc = AddPicture(parent, "ui/disc", Vec2(0), Vec2(diameter));
+  disc.color = color;
+  return disc;
+}
+
+engine::Image& Kit::AddDial(SceneObject& parent, Vec2 position, float diameter) const {
+  constexpr float kOutline = 6;
+  constexpr float kFaceShare = 0.7f;
+
+  SceneObject& dial = AddGroup(parent, "Dial", position);
+  AddDisc(dial, diameter, palette().ink);
+  engine::Image& ring = AddDisc(dial, diameter - 2 * kOutline, palette().sun);
+  ring.fill = engine::Image::Fill::Radial;
+  AddDisc(dial, kFaceShare * diameter, palette().navy);
+  return ring;
+}
+
 engine::Image& Kit::AddScrim(SceneObject& parent) const {
   auto& scrim = AddFullScreen(parent, "Scrim").Add<engine::Image>(nullptr, palette().ink.WithAlpha(0.72f));
   scrim.takesPointer = true;

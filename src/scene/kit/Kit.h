@@ -69,6 +69,9 @@ class Kit {
                                  Vec2 position) const;
   /// An empty bar, without a text.
   LoadingBar& AddBar(SceneObject& parent, std::string name, Vec2 position, Vec2 size) const;
+  engine::Image& AddDisc(SceneObject& parent, float diameter, Color color) const;
+  /// A round face within a ring that drains. Gives the ring.
+  engine::Image& AddDial(SceneObject& parent, Vec2 position, float diameter) const;
   /// Dims the whole screen and takes every press.
   engine::Image& AddScrim(SceneObject& parent) const;
   /// A banner across the top edge of a card. Gives its title.

@@ -3,7 +3,7 @@
 #include "powerups/bar/PurchasePowerupPopup.h"
 #include "scene/ads/AdButton.h"
 #include "scene/assets/Palette.h"
-#include "scene/kit/Flourishes.h"
+#include "scene/kit/Motions.h"
 #include "scene/popups/PopupFrame.h"
 #include "scene/popups/PopupTemplates.h"
 #include "ui/popups/InsufficeintCurrencyPopup.h"
@@ -19,7 +19,7 @@ void MakeRetryPopup(const Kit& kit, SceneObject& root, GameRetryPopup::Config co
   SceneObject& card = frame.card;
   frame.popup.config() = config;
   frame.references.retryReasonText = frame.title;
-  frame.references.timeLeftFill = AddDial(kit, card, {0, 215}, 290);
+  frame.references.timeLeftFill = kit.AddDial(card, {0, 215}, 290);
   kit.AddLabel(card, "Gain", "+10", {0, 215}, {170, 120}, kit.Outlined(104));
   kit.AddLabel(card, "Offer", "Play on with ten more moves?", {0, -10}, {720, 80}, kit.Plain(54));
 

@@ -1,10 +1,11 @@
 #include "engine/canvas/Image.h"
 #include "powerups/bar/PowerupUIItem.h"
+#include "powerups/tutorial/FTUEHandFxTap.h"
 #include "powerups/tutorial/UnlockPowerupPopup.h"
 #include "puzzle/grid/BlockCell.h"
 #include "scene/assets/Palette.h"
 #include "scene/board/CellTemplates.h"
-#include "scene/kit/Flourishes.h"
+#include "scene/kit/Motions.h"
 #include "scene/popups/PopupFrame.h"
 #include "scene/popups/PopupTemplates.h"
 #include "scene/powerups/PowerupButton.h"
@@ -89,7 +90,7 @@ Template UnlockPowerupPopupTemplate(const Kit& kit, AutoHidingPopup::Config conf
             PowerupUIItem& item = MakePowerupButton(kit, preview);
             // A preview's endless stock is nothing to tell the player, and its own hand has nothing to point at.
             SetAllActive(std::exchange(item.references().toDisableWhenInUse, {}), false);
-            preview.FindObject("TapHand")->SetActive(false);
+            item.references().ftueHandFxTap->object().SetActive(false);
             showcase.references.poserUpItem = item;
           }};
 }

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Image.h"
+#include "level/LevelMovesCounter.h"
 #include "powerups/Powerups.h"
 #include "powerups/bar/PowerupUIContainer.h"
 #include "powerups/tutorial/PowerupFTUE.h"
@@ -10,7 +11,6 @@
 #include "powerups/usage/PowerupUsageDisplay.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
-#include "scene/kit/Flourishes.h"
 #include "scene/powerups/PowerupButton.h"
 #include "ui/animation/RectTransformAnimator.h"
 #include "ui/hud/GameplayUIPresentation.h"
@@ -24,7 +24,6 @@ namespace com::Vantrel {
 namespace {
 
 constexpr float kSideX = 472;
-constexpr Vec2 kMovesBadge{-440, 745};
 
 engine::GridLayout& MakeColumn(SceneObject& object, float spacing) {
   auto& column = object.Add<engine::GridLayout>();
@@ -52,7 +51,7 @@ PowerupUIContainer& AddBar(const Kit& kit, SceneObject& hud) {
 
 void MakeBadge(const Kit& kit, SceneObject& root) {
   auto& references = root.Add<PowerupUsageDisplay>().references();
-  references.cooldownProgress = AddDial(kit, root, Vec2(0), 120);
+  references.cooldownProgress = kit.AddDial(root, Vec2(0), 120);
   references.icon = kit.AddPicture(root, "icons/moves", Vec2(0), Vec2(58));
 }
 
@@ -63,8 +62,9 @@ PowerupDisplayContainer& AddBadges(const Kit& kit, SceneObject& hud) {
   return badges;
 }
 
-void AddExtraMovesFlame(SceneBuilder& scene, SceneObject& hud) {
-  SceneObject& flame = scene.kit.AddPicture(hud, "icons/flame", kMovesBadge + Vec2(122, 0), Vec2(72)).object();
+void AddExtraMovesFlame(SceneBuilder& scene) {
+  SceneObject& movesBadge = scene.Only<LevelMovesCounter>().object();
+  SceneObject& flame = scene.kit.AddPicture(movesBadge, "icons/flame", {122, 0}, Vec2(72)).object();
   auto& toggle = flame.Add<PowerupCanvasGroupToggleOnUsage>();
   toggle.references().canvasGroup = flame.Add<engine::CanvasGroup>();
   scene.Later([&] { toggle.config().powerupIdentity = scene.Only<PlusTenMovesPowerup>().profile()->identity; });
@@ -94,7 +94,7 @@ void BuildPowerupHud(SceneBuilder& scene) {
   tutorial.powerupBar = references.powerupUIContainer = AddBar(kit, hud);
   references.powerupDisplayContainer = AddBadges(kit, hud);
   references.levelNameText = kit.AddLabel(hud, "LevelName", "", {-kSideX, 525}, {124, 50}, kit.Outlined(34));
-  AddExtraMovesFlame(scene, hud);
+  AddExtraMovesFlame(scene);
   AddTimer(kit, hud, references);
 }
 

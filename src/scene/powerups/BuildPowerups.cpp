@@ -3,6 +3,7 @@
 #include "powerups/Powerups.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
+#include "scene/assets/Amounts.h"
 #include "scene/assets/Content.h"
 #include "scene/powerups/PowerupProfiles.h"
 
@@ -19,8 +20,7 @@ Kind& AddPowerup(SceneBuilder& scene, PowerupController& controller, const Asset
 
 void AddPlusMoves(SceneBuilder& scene, PowerupController& controller, const AssetNode& tuning) {
   auto& powerup = AddPowerup<PlusTenMovesPowerup>(scene, controller, tuning);
-  powerup.config().additionalMoves = tuning["additionalMoves"].As<int>();
-  if (powerup.config().additionalMoves <= 0) tuning["additionalMoves"].Fail("must be above 0");
+  powerup.config().additionalMoves = ReadPositive<int>(tuning["additionalMoves"]);
   scene.Link(powerup.references().levelMovesCounter);
 }
 

@@ -19,8 +19,7 @@ constexpr Vec2 kFaceCenter{0, 7};
 
 /// It shows through the button, which is faint while its power-up is in use.
 engine::Image& AddTimeDisc(const Kit& kit, SceneObject& root) {
-  engine::Image& disc = kit.AddPicture(root, "ui/disc", Vec2(0), Vec2(kDiameter - 8));
-  disc.color = kit.palette().sun;
+  engine::Image& disc = kit.AddDisc(root, kDiameter - 8, kit.palette().sun);
   disc.fill = engine::Image::Fill::Radial;
   disc.fillAmount = 0;
   return disc;

@@ -24,7 +24,7 @@ void AnimatedView::ResetAnimationState() {
 void AnimatedView::BeginShow() {
   StopCurrentAnimation();
   _phase = Phase::Showing;
-  _host.object().SetActive(true);
+  OnAnimationStart();
 }
 
 void AnimatedView::PlayShow() { animator ? animator->PlayInAnimation(true) : OnShowAnimationComplete(); }

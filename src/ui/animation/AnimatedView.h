@@ -37,6 +37,8 @@ class AnimatedView {
   virtual void BeforeHideAnimation() {}
   virtual void AfterHideAnimation() {}
 
+  void OnAnimationStart() { _host.object().SetActive(true); }
+
   /// For the host's creation: starts out hidden, and follows the animator from now on.
   void InitializeAnimationState();
   /// For the host's late update: a fly-out ends by killing every tween, which must not strand a show or a hide.

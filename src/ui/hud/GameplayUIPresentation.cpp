@@ -4,7 +4,7 @@
 #include "engine/base/Errors.h"
 #include "engine/canvas/Text.h"
 #include "engine/store/KeyValueStore.h"
-#include "level/StoreKeys.h"
+#include "level/LevelPosition.h"
 #include "level/unlocks/UnlockTileData.h"
 #include "powerups/PowerupController.h"
 #include "powerups/PowerupPopupData.h"
@@ -86,7 +86,7 @@ void GameplayUIPresentation::AnnounceUnlockedTile() {
 }
 
 std::shared_ptr<const IUnlockTileData> GameplayUIPresentation::DescribeTile(const IdentityRef& tile) const {
-  const int level = engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::CURRENT_LEVEL);
+  const int level = LevelPosition::Saved().level;
   const auto board = _state.blockGridController->currentData();
   if (const auto attribute = board.configDatabase->TryGetIAttributeSettings(tile)) {
     return std::make_shared<const AttributeUnlockTileData>(board.configDatabase->defaultBlockProfile, attribute, level);
@@ -102,7 +102,9 @@ std::shared_ptr<const IUnlockTileData> GameplayUIPresentation::DescribeTile(cons
 void GameplayUIPresentation::AnnounceUnlockedPowerup() {
   if (!_state.powerupFTUE || !_state.powerupFTUE->currentData().isFtueInProgress) return;
   const PowerupProfileRef& profile = _state.powerupFTUE->powerupUnlockedThisLevel();
-  if (!RaiseFlag(AnnouncedKey(*profile->identity))) return;
+  const std::string key = AnnouncedKey(*profile->identity);
+  if (engine::Store().GetInt(key) == 1) return;
+  engine::Store().SetInt(key, 1);
   PopupSystem::Instance()->ShowPopup(std::make_shared<const UnlockPowerupPopupData>(profile));
 }
 

@@ -5,12 +5,12 @@
 namespace com::Vantrel {
 
 void AutoHidingPopup::Show(PopupDataRef data) {
-  _openTimeStamp = engine::Time::Now();
+  _state.openTimeStamp = engine::Time::Now();
   AnimatedPopupBase::Show(std::move(data));
 }
 
 void AutoHidingPopup::OnUpdate() {
-  if (IsIdle() && engine::Time::Now() - _openTimeStamp > _config.autoHideTime) Hide();
+  if (IsIdle() && engine::Time::Now() - _state.openTimeStamp > _config.autoHideTime) Hide();
 }
 
 }  // namespace com::Vantrel

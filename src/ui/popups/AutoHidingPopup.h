@@ -18,10 +18,14 @@ class AutoHidingPopup : public AnimatedPopupBase {
   void Show(PopupDataRef data) final;
 
  private:
+  struct State {
+    double openTimeStamp = 0;
+  };
+
   void OnUpdate() final;
 
   Config _config;
-  double _openTimeStamp = 0;
+  State _state;
 };
 
 }  // namespace com::Vantrel

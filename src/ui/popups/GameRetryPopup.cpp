@@ -2,8 +2,6 @@
 
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
-#include "analytics/AmplitudeManager.h"
-#include "analytics/events/ResourceEvent.h"
 #include "core/CustomDebug.h"
 #include "core/FeedbackPlayer.h"
 #include "core/bus/GlobalMessageSystem.h"
@@ -11,17 +9,14 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/system/Time.h"
-#include "level/resources/ResourceManager.h"
+#include "level/resources/Coins.h"
 #include "ui/popups/PopupData.h"
 #include "ui/widgets/LabeledButton.h"
-#include "ui/widgets/Showing.h"
 
 namespace com::Vantrel {
 namespace {
 
 using ReviveType = ReviveFromRetryPopup::ReviveType;
-
-int Coins() { return ResourceManager::Instance()->GetResourceAmount(ResourceType::Coins); }
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void GameRetryPopup::OnDisable() {
 
 void GameRetryPopup::BeforeShowAnimation(const IPopupData& data) {
   _state = {.timeLeft = static_cast<float>(_config.reviveTime)};
-  _references.purchaseButton->SetLabelText(CoinPriceText(_config.retryPrice));
+  _references.purchaseButton->SetLabelText(fmt::format("<sprite name=\"coin\"> {}", _config.retryPrice));
   const EGameEndReason reason = dynamic_cast<const GameRetryPopupData&>(data).retryReason.reason;
   _references.retryReasonText->SetText(reason == EGameEndReason::MovesOver ? "Out Of Moves!" : "Out of Space!");
 }
@@ -57,7 +52,7 @@ void GameRetryPopup::AfterShowAnimation() {
 
 void GameRetryPopup::AfterHideAnimation() {
   if (const auto& choice = _state.reviveFromRetryPopupRecord) {
-    if (choice->reviveType == ReviveType::purchased) PayForRevive();
+    if (choice->reviveType == ReviveType::purchased) SpendCoins(_config.retryPrice, "Revive");
     Bus().Publish(*choice);
   } else if (_state.timerEndedFlag) {
     Bus().Publish(ReviveNotPurchased());
@@ -66,7 +61,7 @@ void GameRetryPopup::AfterHideAnimation() {
 
 void GameRetryPopup::OnPurchaseClicked() {
   PlayFeedback(FeedbackType::ButtonClick);
-  if (_state.reviveFromRetryPopupRecord || Coins() < _config.retryPrice) return;
+  if (_state.reviveFromRetryPopupRecord || CoinsHeld() < _config.retryPrice) return;
   CustomDebug::Log("Revive purchased");
   Choose(ReviveType::purchased);
 }
@@ -79,15 +74,6 @@ void GameRetryPopup::OnRewarded(std::string_view placementName) {
 void GameRetryPopup::Choose(ReviveType reviveType) {
   _state.reviveFromRetryPopupRecord.emplace(reviveType);
   Hide();
-}
-
-void GameRetryPopup::PayForRevive() const {
-  LogAnalytics(ResourceEvent({.resource_id = engine::EnumName(ResourceType::Coins),
-                              .amount = _config.retryPrice,
-                              .reason = "Revive",
-                              .current_balance = Coins(),
-                              .action = ResourceEvent::Action::spend}));
-  ResourceManager::Instance()->SpendResources(ResourceType::Coins, _config.retryPrice);
 }
 
 }  // namespace com::Vantrel

@@ -51,7 +51,6 @@ class GameRetryPopup final : public AnimatedPopupBase {
   void OnPurchaseClicked();
   void OnRewarded(std::string_view placementName);
   void Choose(ReviveFromRetryPopup::ReviveType reviveType);
-  void PayForRevive() const;
 
   Config _config;
   References _references;

@@ -6,15 +6,10 @@
 #include "ui/widgets/Showing.h"
 
 namespace com::Vantrel {
-namespace {
-
-constexpr std::string_view UNLOCK_FORMAT = "New Box\n<color=#{1}>{0}</color> Unlocked";
-
-}  // namespace
 
 void UnlockBoxPopup::BeforeShowAnimation(const IPopupData& data) {
   const IUnlockboxData& box = *dynamic_cast<const UnlockBoxPopupData&>(data).unlockTileData;
-  _references.unlockText->SetText(fmt::format(UNLOCK_FORMAT, box.name(), engine::kWhite.ToHex()));
+  _references.unlockText->SetText(fmt::format(Info::UNLOCK_FORMAT, box.name(), engine::kWhite.ToHex()));
   _references.description->SetText(box.description());
   ShowIllustration(*_references.illustration, box.illustration());
 }

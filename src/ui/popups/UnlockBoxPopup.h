@@ -7,6 +7,10 @@ namespace com::Vantrel {
 /// Announces a new kind of box.
 class UnlockBoxPopup final : public AutoHidingPopup {
  public:
+  struct Info {
+    static constexpr std::string_view UNLOCK_FORMAT = "New Box\n<color=#{1}>{0}</color> Unlocked";
+  };
+
   struct References {
     Handle<engine::Text> unlockText;
     Handle<engine::Text> description;

@@ -8,16 +8,11 @@
 #include "ui/widgets/Showing.h"
 
 namespace com::Vantrel {
-namespace {
-
-constexpr std::string_view UNLOCK_FORMAT = "New Block!\n<color=#{1}>{0}</color>";
-
-}  // namespace
 
 void UnlockTilePopup::BeforeShowAnimation(const IPopupData& data) {
   const IUnlockTileData& tile = *dynamic_cast<const UnlockTilePopupData&>(data).unlockTileData;
   _references.blockCell->SetData({.blockData = tile.blockData().value()});
-  _references.unlockText->SetText(fmt::format(UNLOCK_FORMAT, tile.name(), tile.color().ToHex()));
+  _references.unlockText->SetText(fmt::format(Info::UNLOCK_FORMAT, tile.name(), tile.color().ToHex()));
   _references.description->SetText(tile.description());
   ShowIllustration(*_references.illustration, tile.illustration());
   PlayFeedback(FeedbackType::Unlock);

@@ -9,6 +9,10 @@ class BlockCell;
 /// Announces a new kind of tile, with a sample that is drawn like a cell of the board.
 class UnlockTilePopup final : public AutoHidingPopup {
  public:
+  struct Info {
+    static constexpr std::string_view UNLOCK_FORMAT = "New Block!\n<color=#{1}>{0}</color>";
+  };
+
   struct References {
     Handle<engine::Text> unlockText;
     Handle<BlockCell> blockCell;

@@ -8,7 +8,7 @@ namespace com::Vantrel {
 
 void AnimatedScreenBase::OpenScreen(ScreenDataRef data) {
   _screenData = std::move(data);
-  _pendingNavigation.reset();
+  _navigation = {};
   BeginShow();
   BeforeShowAnimation(_screenData.get());
   PlayShow();
@@ -16,41 +16,42 @@ void AnimatedScreenBase::OpenScreen(ScreenDataRef data) {
 
 void AnimatedScreenBase::OnShowAnimationComplete() {
   AnimatedView::OnShowAnimationComplete();
-  if (_pendingNavigation) PlayHide();
+  if (!animator) StopStayAnimation();
+  if (_navigation.isNavigatingAway) PlayHide();
 }
 
 void AnimatedScreenBase::NavigateToScreen(ScreenDataRef data) {
   if (!data) return CustomDebug::LogError("NavigateToScreen: screenData cannot be null");
-  RequestNavigation({std::move(data)});
+  RequestNavigation(data->screenID(), data);
 }
 
-void AnimatedScreenBase::RequestNavigation(Navigation navigation) {
+void AnimatedScreenBase::RequestNavigation(ScreenID target, ScreenDataRef data) {
   if (!isVisible()) return;
-  _pendingNavigation = std::move(navigation);
+  _navigation = {true, target, std::move(data)};
   PlayHide();
 }
 
 // The screen counts as hiding throughout, so the manager's `CloseScreen` does nothing and still finds its data.
 void AnimatedScreenBase::OnHideAnimationComplete() {
   AfterHideAnimation();
-  if (_pendingNavigation) ExecuteNavigation();
+  if (_navigation.isNavigatingAway) ExecuteNavigation();
   MarkHidden();
   Vanish();
 }
 
 void AnimatedScreenBase::ExecuteNavigation() {
-  const Navigation navigation = *std::exchange(_pendingNavigation, std::nullopt);
-  if (navigation.targetID() == ScreenID::Invalid) {
+  const Navigation navigation = std::exchange(_navigation, {});
+  if (navigation.pendingNavigationTarget == ScreenID::Invalid) {
     ScreenManager::Instance()->GoBack();
   } else {
-    ScreenManager::Instance()->OpenScreen(navigation.target);
+    ScreenManager::Instance()->OpenScreen(navigation.pendingNavigationData);
   }
 }
 
 void AnimatedScreenBase::ForceGoBack() {
   StopCurrentAnimation();
   MarkHidden();
-  _pendingNavigation.reset();
+  _navigation = {};
   BeforeHideAnimation();
   AfterHideAnimation();
   Vanish();
@@ -63,12 +64,12 @@ void AnimatedScreenBase::Vanish() {
 }
 
 std::string AnimatedScreenBase::AnimationStatus() const {
-  if (!_pendingNavigation || !IsIdle() || isPlayingStayAnimation()) return AnimatedView::AnimationStatus();
-  return fmt::format("Navigating to {}", engine::EnumName(_pendingNavigation->targetID()));
+  if (!_navigation.isNavigatingAway || !IsIdle() || isPlayingStayAnimation()) return AnimatedView::AnimationStatus();
+  return fmt::format("Navigating to {}", engine::EnumName(_navigation.pendingNavigationTarget));
 }
 
 void AnimatedScreenBase::ResetAnimationState() {
-  _pendingNavigation.reset();
+  _navigation = {};
   AnimatedView::ResetAnimationState();
 }
 

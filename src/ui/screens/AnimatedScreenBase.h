@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/animation/AnimatedView.h"
 #include "ui/screens/IStackableScreen.h"
 
@@ -17,7 +15,7 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
 
   /// These two wait for a show that is under way. Of several asked for before the screen has hidden, the last counts.
   void NavigateToScreen(ScreenDataRef data);
-  void GoBack() { RequestNavigation({}); }
+  void GoBack() { RequestNavigation(ScreenID::Invalid, nullptr); }
   /// Goes back at once: with the hooks, but without the animation.
   void ForceGoBack();
 
@@ -47,20 +45,20 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
 
  private:
   struct Navigation {
-    ScreenDataRef target = nullptr;  ///< null for the screen below
-
-    ScreenID targetID() const { return target ? target->screenID() : ScreenID::Invalid; }
+    bool isNavigatingAway = false;
+    ScreenID pendingNavigationTarget = ScreenID::Invalid;  ///< `Invalid` for the screen below
+    ScreenDataRef pendingNavigationData = nullptr;
   };
 
   void OnShowAnimationComplete() final;
   void OnHideAnimationComplete() final;
 
-  void RequestNavigation(Navigation navigation);
+  void RequestNavigation(ScreenID target, ScreenDataRef data);
   void ExecuteNavigation();
   void Vanish();
 
   ScreenDataRef _screenData;
-  std::optional<Navigation> _pendingNavigation;
+  Navigation _navigation;
 };
 
 }  // namespace com::Vantrel

@@ -48,22 +48,25 @@ void GameScreen::OpenScreen(ScreenDataRef data) {
   if (const ReviveDataRef revive = std::exchange(GameScreenData::reviveData, nullptr)) {
     return GamePlayManager::Instance()->ReviveGame(revive);
   }
-  _gameEndData = {};
+  _state.gameEndReason = {};
   _screenData = std::move(data);
-  if (!std::exchange(_hasStartedGame, true)) GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
+  if (std::exchange(_state.isOpenedForTheFirstTime, true)) return;
+  GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
 }
 
 void GameScreen::OnGameEnded(const GameEndData& data) {
-  _gameEndData = data;
-  ScreenManager::Instance()->OpenScreen(MakeResultData(data));
+  _state.gameEndReason = data;
+  win();
 }
+
+void GameScreen::win() const { ScreenManager::Instance()->OpenScreen(MakeResultData(_state.gameEndReason)); }
 
 void GameScreen::HandleMessage(const ReviveFromRetryPopup& message) {
   GamePlayManager::Instance()->ReviveGame(std::make_shared<GameplayReviveData>(ReasonFor(message.reviveType)));
 }
 
 void GameScreen::HandleMessage(const ReviveNotPurchased&) {
-  ScreenManager::Instance()->OpenScreen(std::make_shared<ResultScreenData>(_gameEndData));
+  ScreenManager::Instance()->OpenScreen(std::make_shared<ResultScreenData>(_state.gameEndReason));
 }
 
 }  // namespace com::Vantrel

@@ -23,15 +23,21 @@ class GameScreen final : public Component,
   void HandleMessage(const ReviveNotPurchased& message) override;
 
  private:
+  struct State {
+    GameEndData gameEndReason;
+    bool isOpenedForTheFirstTime = false;  ///< true once the first opening has happened
+  };
+
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
   void OnGameEnded(const GameEndData& data);
+  /// Opens the result screen for the stored end, which may as well be a loss.
+  void win() const;
 
+  State _state;
   ScreenDataRef _screenData;
-  GameEndData _gameEndData;
-  bool _hasStartedGame = false;
 };
 
 }  // namespace com::Vantrel

@@ -12,7 +12,7 @@
 #include "level/LevelMovesCounter.h"
 #include "level/LevelPosition.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
-#include "level/resources/ClaimCoins.h"
+#include "level/resources/Coins.h"
 #include "ui/screens/ScreenData.h"
 #include "ui/widgets/LabeledButton.h"
 
@@ -50,15 +50,13 @@ void ResultScreen::BeforeShowAnimation(const IScreenData* data) {
 }
 
 void ResultScreen::ShowOutcome(const ResultScreenData& data) {
-  _state.gameEndData = data.gameEndData;
-  const bool isWin = data.gameEndData.isWin();
-  for (const auto& object : _references.enableWin) object->SetActive(isWin);
-  for (const auto& object : _references.enableLose) object->SetActive(!isWin);
-  if (isWin) {
+  _state.gameEndReason = data.gameEndData.reason;
+  ShowEither(isWin(), _references.enableWin, _references.enableLose);
+  if (isWin()) {
     _references.reasonText->SetText(fmt::format("level {} cleared!", data.current_level));
     _references.coinsText->SetText(fmt::format("+{}", ResultScreenData::coinsOnWin));
   }
-  PlayFeedback(isWin ? FeedbackType::Win : FeedbackType::Lose);
+  PlayFeedback(isWin() ? FeedbackType::Win : FeedbackType::Lose);
 }
 
 void ResultScreen::OnContinueClicked() {
@@ -79,7 +77,7 @@ engine::Routine ResultScreen::DepositCoins() {
 }
 
 void ResultScreen::RewardtheUser() {
-  if (!_state.gameEndData.isWin() || _state.hasRewardedVideo || std::exchange(_state.hasPaidWin, true)) return;
+  if (!isWin() || _state.hasRewardedVideo || std::exchange(_state.hasPaidWin, true)) return;
   engine::Log("Rewarding user with coins: {}", ResultScreenData::coinsOnWin);
   ClaimCoins(ResultScreenData::coinsOnWin, engine::EnumName(EGameEndReason::PlacedAllBoxes));
 }
@@ -87,7 +85,7 @@ void ResultScreen::RewardtheUser() {
 void ResultScreen::OnRewarded(std::string_view placementName) {
   if (placementName != PLACEMENTS::WIN && placementName != PLACEMENTS::REVIVE_RESULT_SCREEN) return;
   if (std::exchange(_state.hasRewardedVideo, true)) return;
-  if (_state.gameEndData.isWin()) {
+  if (isWin()) {
     ClaimCoins(kCoinsForVideo, placementName);
   } else {
     GameScreenData::reviveData = std::make_shared<GameplayReviveData>(EReviveReason::ReviveFromAd_resultScreen);
@@ -98,8 +96,8 @@ void ResultScreen::OnRewarded(std::string_view placementName) {
 
 void ResultScreen::AfterHideAnimation() {
   _references.coinDepositeAnimator->object().SetActive(false);
-  if (_state.gameEndData.reason == EGameEndReason::PlacedAllBoxes) _references.levelMovesCounter->OnWin();
-  if (_state.gameEndData.reason == EGameEndReason::MovesOver) _references.levelMovesCounter->OnLose();
+  if (_state.gameEndReason == EGameEndReason::PlacedAllBoxes) _references.levelMovesCounter->OnWin();
+  if (_state.gameEndReason == EGameEndReason::MovesOver) _references.levelMovesCounter->OnLose();
 }
 
 void ResultScreen::UpdateLevel(const ResultScreenData& data) {
@@ -110,5 +108,7 @@ void ResultScreen::UpdateLevel(const ResultScreenData& data) {
   engine::Store().Flush();
   _references.featureUnlockPreviewWidget->ShowSavedLevel();
 }
+
+void ResultScreen::ClearGameOver() { GamePlayManager::Instance()->isGameOver = false; }
 
 }  // namespace com::Vantrel

@@ -5,6 +5,7 @@
 
 #include "level/GameEndData.h"
 #include "ui/screens/AnimatedScreenBase.h"
+#include "ui/widgets/Showing.h"
 
 namespace com::Vantrel {
 
@@ -24,8 +25,8 @@ class ResultScreen final : public AnimatedScreenBase {
     std::vector<Handle<LabeledButton>> continueButton;
     Handle<engine::Text> reasonText;
     Handle<engine::Text> coinsText;
-    std::vector<Handle<SceneObject>> enableWin;
-    std::vector<Handle<SceneObject>> enableLose;
+    ObjectList enableWin;
+    ObjectList enableLose;
     Handle<SceneObject> winFooter;
     Handle<FeatureUnlockPreviewWidget> featureUnlockPreviewWidget;
     Handle<LevelMovesCounter> levelMovesCounter;
@@ -39,11 +40,13 @@ class ResultScreen final : public AnimatedScreenBase {
 
   /// After a win, counts the overall level up by one and moves the unlock preview on.
   void UpdateLevel(const ResultScreenData& data);
+  /// Lets the board take input again, and leaves the screen as it is.
+  static void ClearGameOver();
 
  private:
   /// Of one shown result.
   struct State {
-    GameEndData gameEndData = {};
+    EGameEndReason gameEndReason = EGameEndReason::Invalid;
     bool hasContinued = false;
     bool hasPaidWin = false;
     bool hasRewardedVideo = false;
@@ -56,6 +59,8 @@ class ResultScreen final : public AnimatedScreenBase {
 
   void BeforeShowAnimation(const IScreenData* data) override;
   void AfterHideAnimation() override;
+
+  bool isWin() const { return _state.gameEndReason == EGameEndReason::PlacedAllBoxes; }
 
   void ShowOutcome(const ResultScreenData& data);
   void OnContinueClicked();

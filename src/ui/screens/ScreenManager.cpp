@@ -22,13 +22,13 @@ void ScreenManager::OnCreate() {
 }
 
 ScreenID ScreenManager::GetCurrentScreenID() const {
-  if (_screenStack.empty()) throw std::logic_error("No screens open");
-  return _screenStack.back().screenID;
+  if (_state.screenStack.empty()) throw std::logic_error("No screens open");
+  return _state.screenStack.back().screenID;
 }
 
 void ScreenManager::OpenScreen(ScreenDataRef screenData) {
   const Entry& entry = FindEntry(screenData->screenID());
-  _screenStack.push_back(entry);
+  _state.screenStack.push_back(entry);
   entry.screenObject->SetActive(true);
   entry.screen().OpenScreen(screenData);
   UpdateScreenHierarchy();
@@ -42,25 +42,25 @@ const ScreenManager::Entry& ScreenManager::FindEntry(ScreenID id) const {
 }
 
 void ScreenManager::GoBack() {
-  if (_screenStack.size() < 2) throw std::logic_error("No screens to go back to");
-  const Entry closed = _screenStack.back();
-  _screenStack.pop_back();
+  if (_state.screenStack.size() < 2) throw std::logic_error("No screens to go back to");
+  const Entry closed = _state.screenStack.back();
+  _state.screenStack.pop_back();
   closed.screen().CloseScreen();
   closed.screenObject->SetActive(false);
 
-  IStackableScreen& below = _screenStack.back().screen();
+  IStackableScreen& below = _state.screenStack.back().screen();
   below.OpenScreen(below.screenData());
   UpdateScreenHierarchy();
   LogAnalytics(ScreenEvent({.action = ScreenEvent::Action::closed, .screenData = DataOrName(closed.screen())}));
 }
 
 void ScreenManager::UpdateScreenHierarchy() {
-  for (int index = 0; const Entry& entry : _screenStack) entry.screenObject->SetSiblingIndex(index++);
+  for (int index = 0; const Entry& entry : _state.screenStack) entry.screenObject->SetSiblingIndex(index++);
 
   // A screen may be in the stack twice. Its upper place decides.
   std::set<SceneObject*> visited;
   bool isHidden = false;
-  for (auto entry = _screenStack.rbegin(); entry != _screenStack.rend(); ++entry) {
+  for (auto entry = _state.screenStack.rbegin(); entry != _state.screenStack.rend(); ++entry) {
     if (visited.insert(entry->screenObject.get()).second) entry->screenObject->SetActive(!isHidden);
     isHidden = isHidden || entry->screen().hideScreensBelow();
   }
@@ -68,7 +68,7 @@ void ScreenManager::UpdateScreenHierarchy() {
 
 std::vector<Handle<IStackableScreen>> ScreenManager::GetActiveScreens() const {
   std::vector<Handle<IStackableScreen>> screens;
-  for (const Entry& entry : _screenStack) screens.emplace(screens.begin(), entry.screen());
+  for (const Entry& entry : _state.screenStack) screens.emplace(screens.begin(), entry.screen());
   return screens;
 }
 

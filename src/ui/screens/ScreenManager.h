@@ -51,13 +51,17 @@ class ScreenManager final : public Singleton<ScreenManager>, public IScreenManag
   std::vector<Handle<IStackableScreen>> GetActiveScreens() const;
 
  private:
+  struct State {
+    std::vector<Entry> screenStack;  ///< the top is last
+  };
+
   void OnCreate() override;
 
   const Entry& FindEntry(ScreenID id) const;
 
   Config _config;
   References _references;
-  std::vector<Entry> _screenStack;
+  State _state;
 };
 
 }  // namespace com::Vantrel

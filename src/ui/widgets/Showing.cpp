@@ -25,6 +25,4 @@ void SetPresent(engine::CanvasGroup& group, bool present) {
   group.blocksPointer = present;
 }
 
-std::string CoinPriceText(int coins) { return fmt::format("<sprite name=\"coin\"> {}", coins); }
-
 }  // namespace com::Vantrel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/Engine.h"
@@ -20,8 +19,5 @@ void ShowIllustration(engine::Image& image, const SpriteRef& sprite);
 
 /// Alpha 1 and taking presses, or alpha 0 and letting them through.
 void SetPresent(engine::CanvasGroup& group, bool present);
-
-/// The amount behind a picture of a coin.
-std::string CoinPriceText(int coins);
 
 }  // namespace com::Vantrel

@@ -15,7 +15,7 @@ struct Unlock final : IFeaturesUnlockData {
   PowerupProfileRef powerup;
 };
 
-TEST(UnlockRecords, AnUnlockIsNamedAfterItsTileOrElseItsPowerup) {
+TEST(UnlockRecordsTest, AnUnlockIsNamedAfterItsTileOrElseItsPowerup) {
   Unlock unlock;
   EXPECT_EQ(unlock.name(), "");
   unlock.powerup = std::make_shared<PowerupProfile>("hint");
@@ -25,7 +25,7 @@ TEST(UnlockRecords, AnUnlockIsNamedAfterItsTileOrElseItsPowerup) {
   EXPECT_EQ(unlock.name(), "cone");
 }
 
-TEST(UnlockRecords, OnlyAnAttributesSampleCellCarriesAnAttribute) {
+TEST(UnlockRecordsTest, OnlyAnAttributesSampleCellCarriesAnAttribute) {
   const auto wood = std::make_shared<WoodenBlockSettings>();
   wood->identity = std::make_shared<Identity>("wooden");
   const auto profile = std::make_shared<BlockDataProfile>();

@@ -20,7 +20,7 @@ struct Request final : IPopupData {
   PopupType type;
 };
 
-class Popups : public FlowTest {
+class PopupSystemTest : public FlowTest {
  protected:
   class Popup final : public AnimatedPopupBase {
    public:
@@ -54,7 +54,7 @@ class Popups : public FlowTest {
   std::vector<std::string> story;
 };
 
-TEST_F(Popups, WithoutTheQueueANewPopupShowsWhileTheOldOneHides) {
+TEST_F(PopupSystemTest, WithoutTheQueueANewPopupShowsWhileTheOldOneHides) {
   Start({.useQueueSystem = false});
   Show(kFirst);
   Settle();
@@ -67,7 +67,7 @@ TEST_F(Popups, WithoutTheQueueANewPopupShowsWhileTheOldOneHides) {
   EXPECT_EQ(Logged("popup_event").size(), 3u);
 }
 
-TEST_F(Popups, WithoutTheQueueASecondRequestOfATypeOnlyHidesTheFirst) {
+TEST_F(PopupSystemTest, WithoutTheQueueASecondRequestOfATypeOnlyHidesTheFirst) {
   Start({.useQueueSystem = false});
   const Handle<IPopup> popup = Show(kFirst);
   Settle();
@@ -77,7 +77,7 @@ TEST_F(Popups, WithoutTheQueueASecondRequestOfATypeOnlyHidesTheFirst) {
   EXPECT_NE(Show(kFirst), popup);
 }
 
-TEST_F(Popups, TheQueueShowsRequestsInTurn) {
+TEST_F(PopupSystemTest, TheQueueShowsRequestsInTurn) {
   Start({.useQueueSystem = true}, false);
   Show(kFirst);
   EXPECT_FALSE(Show(kSecond));
@@ -91,7 +91,7 @@ TEST_F(Popups, TheQueueShowsRequestsInTurn) {
   EXPECT_EQ(log.Count("Called POPUP SHOW=  "), 3);
 }
 
-TEST_F(Popups, AHideDuringTheShowIsDropped) {
+TEST_F(PopupSystemTest, AHideDuringTheShowIsDropped) {
   Start({});
   Show(kFirst);
   system().HideAllPopups();
@@ -100,7 +100,7 @@ TEST_F(Popups, AHideDuringTheShowIsDropped) {
   EXPECT_TRUE(system().IsPopupVisible(kFirst));
 }
 
-TEST_F(Popups, KillingAllTweensStrandsNeitherAShowNorAHide) {
+TEST_F(PopupSystemTest, KillingAllTweensStrandsNeitherAShowNorAHide) {
   Start({});
   Show(kFirst);
   Step(3);
@@ -113,7 +113,7 @@ TEST_F(Popups, KillingAllTweensStrandsNeitherAShowNorAHide) {
   EXPECT_THAT(story, ElementsAre("show 1", "hidden 1"));
 }
 
-TEST_F(Popups, ATypeWithoutATemplateShowsNothing) {
+TEST_F(PopupSystemTest, ATypeWithoutATemplateShowsNothing) {
   Launch();
   EXPECT_FALSE(Show(kFirst));
   EXPECT_FALSE(system().HidePopup(kFirst));

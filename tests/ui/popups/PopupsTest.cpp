@@ -4,6 +4,7 @@
 #include "core/FeedbackPlayer.h"
 #include "engine/canvas/Text.h"
 #include "level/LevelMessages.h"
+#include "level/resources/Coins.h"
 #include "level/resources/ResourceManager.h"
 #include "level/unlocks/BoxUnlockData.h"
 #include "puzzle/input/DragMessages.h"
@@ -103,8 +104,6 @@ class RetryPopupTest : public PopupsTest {
     ResourceManager::Instance()->SetResourceAmount(ResourceType::Coins, config.retryPrice + spareCoins);
   }
 
-  static int Coins() { return ResourceManager::Instance()->GetResourceAmount(ResourceType::Coins); }
-
   GameRetryPopup::Config config;
   std::optional<Overheard<ReviveFromRetryPopup>> revives;
   std::optional<Overheard<ReviveNotPurchased>> refusals;
@@ -122,8 +121,9 @@ TEST_F(RetryPopupTest, TooFewCoinsAndAnotherPlacementsRewardLetTheCountdownRunOu
 
   WaitUntilHidden(kRetry);
   EXPECT_EQ(refusals->messages.size(), 1u);
+  EXPECT_TRUE(FindObject("LoseSet").IsActive());
   EXPECT_THAT(revives->messages, IsEmpty());
-  EXPECT_EQ(Coins(), config.retryPrice - 1);
+  EXPECT_EQ(CoinsHeld(), config.retryPrice - 1);
 }
 
 TEST_F(RetryPopupTest, APurchaseDuringTheInAnimationIsPaidWhenThatEnds) {
@@ -135,7 +135,7 @@ TEST_F(RetryPopupTest, APurchaseDuringTheInAnimationIsPaidWhenThatEnds) {
 
   EXPECT_THAT(revives->messages, ElementsAre(ReviveFromRetryPopup(ReviveType::purchased)));
   EXPECT_THAT(refusals->messages, IsEmpty());
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(CoinsHeld(), 0);
   const auto& events = AmplitudeManager::Instance()->cachedEvents();
   EXPECT_EQ(std::ranges::count(events, "resource_event", &AmplitudeManager::CachedAnalyticsEvent::EventName), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(RetryPopupTest, AVideoRevivesForFreeEvenWhenThePriceIsPressedAfterIt) {
   ClickInPopup(kRetry, "PurchaseButton");
   WaitUntilHidden(kRetry);
   EXPECT_THAT(revives->messages, ElementsAre(ReviveFromRetryPopup(ReviveType::fromAd)));
-  EXPECT_EQ(Coins(), config.retryPrice);
+  EXPECT_EQ(CoinsHeld(), config.retryPrice);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using namespace support;
 
-class Result : public FlowTest {
+class ResultScreenTest : public FlowTest {
  protected:
   void WinThirdLevel() {
     Play({.position = {2, 2, 8}, .saved = {{"Resource_Coins", 0}}});
@@ -43,7 +43,7 @@ class Result : public FlowTest {
   }
 };
 
-TEST_F(Result, ContinuePaysFiftyAndTheNextLevelLoads) {
+TEST_F(ResultScreenTest, ContinuePaysFiftyAndTheNextLevelLoads) {
   WinThirdLevel();
   EXPECT_EQ(Find<ResultScreen>().references().reasonText->text(), "level 3 cleared!");
   EXPECT_EQ(TextOf("CoinsWon"), "+50");
@@ -57,7 +57,20 @@ TEST_F(Result, ContinuePaysFiftyAndTheNextLevelLoads) {
   EXPECT_EQ(TextOf("LevelText"), "Level 4");
 }
 
-TEST_F(Result, EachWinPaysAfresh) {
+TEST_F(ResultScreenTest, ThePaymentIsOneWriteAndOutlastsAKill) {
+  WinThirdLevel();
+  const int writes = store.writeCount;
+  ContinueUntilPaid();
+  EXPECT_EQ(store.writeCount, writes + 1);
+
+  Kill();
+  Relaunch();
+  Player::WaitUntilReady();
+  EXPECT_EQ(TextOf("Coins"), "50");
+  EXPECT_EQ(TextOf("LevelText"), "Level 4");
+}
+
+TEST_F(ResultScreenTest, EachWinPaysAfresh) {
   Play({.subLevels = {1}});
   ClearBoard();
   WaitForResult();
@@ -73,7 +86,7 @@ TEST_F(Result, EachWinPaysAfresh) {
   EXPECT_EQ(Coins(), 150);
 }
 
-TEST_F(Result, TheVideoPaysAHundredInsteadAndOnlyOnce) {
+TEST_F(ResultScreenTest, TheVideoPaysAHundredInsteadAndOnlyOnce) {
   WinThirdLevel();
   Reward(PLACEMENTS::REVIVE);
   Click(FindObject("DoubleRewardButton"));
@@ -83,7 +96,7 @@ TEST_F(Result, TheVideoPaysAHundredInsteadAndOnlyOnce) {
   EXPECT_EQ(Coins(), 100);
 }
 
-TEST_F(Result, ASecondContinueDoesNotPayAgainButAVideoStillDoes) {
+TEST_F(ResultScreenTest, ASecondContinueDoesNotPayAgainButAVideoStillDoes) {
   WinThirdLevel();
   ContinueUntilPaid();
   FindObject("WinFooter").SetActive(true);
@@ -96,7 +109,7 @@ TEST_F(Result, ASecondContinueDoesNotPayAgainButAVideoStillDoes) {
   EXPECT_EQ(Coins(), 150);
 }
 
-TEST_F(Result, QuittingPaysOnlyAWinThatIsStillUnpaid) {
+TEST_F(ResultScreenTest, QuittingPaysOnlyAWinThatIsStillUnpaid) {
   const std::pair<std::function<void()>, int> cases[] = {
       {[] {}, 50},
       {ContinueUntilPaid, 50},
@@ -110,7 +123,7 @@ TEST_F(Result, QuittingPaysOnlyAWinThatIsStillUnpaid) {
   }
 }
 
-TEST_F(Result, ALossRestartsTheBoardAndPaysNothing) {
+TEST_F(ResultScreenTest, ALossRestartsTheBoardAndPaysNothing) {
   Lose();
   Click(FindObject("TryAgainButton"));
   WaitForResult();
@@ -124,7 +137,7 @@ TEST_F(Result, ALossRestartsTheBoardAndPaysNothing) {
   EXPECT_THAT(Logged("level_revive"), testing::IsEmpty());
 }
 
-TEST_F(Result, TheVideoRestartsALostBoardWithTenMoreMoves) {
+TEST_F(ResultScreenTest, TheVideoRestartsALostBoardWithTenMoreMoves) {
   Lose();
   WaitForResult();
   Click(FindObject("ReviveButton"));
@@ -136,14 +149,14 @@ TEST_F(Result, TheVideoRestartsALostBoardWithTenMoreMoves) {
   EXPECT_EQ(GameScreenData::reviveData, nullptr);
 }
 
-TEST_F(Result, ARewardDuringTheShowIsCarriedOutWhenItEnds) {
+TEST_F(ResultScreenTest, ARewardDuringTheShowIsCarriedOutWhenItEnds) {
   Lose();
   Reward(PLACEMENTS::REVIVE_RESULT_SCREEN);
   ExpectBackInTheGame();
   EXPECT_EQ(Moves(), 13);
 }
 
-TEST_F(Result, APendingReviveDoesNotOutliveItsGame) {
+TEST_F(ResultScreenTest, APendingReviveDoesNotOutliveItsGame) {
   Lose();
   Reward(PLACEMENTS::REVIVE_RESULT_SCREEN);
   Relaunch();

@@ -11,7 +11,7 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 
-class ScreenStack : public FlowTest {
+class ScreenStackTest : public FlowTest {
  protected:
   static ScreenManager& screens() { return *ScreenManager::Instance(); }
   static ResultScreen& result() { return Find<ResultScreen>(); }
@@ -32,7 +32,7 @@ class ScreenStack : public FlowTest {
   }
 };
 
-TEST_F(ScreenStack, TheGameOpensHalfASecondAfterTheLoadingBarIsFull) {
+TEST_F(ScreenStackTest, TheGameOpensHalfASecondAfterTheLoadingBarIsFull) {
   Launch();
   LoadingScreen& loading = Find<LoadingScreen>();
   const float loadingTime = loading.config().loadingTime;
@@ -45,7 +45,7 @@ TEST_F(ScreenStack, TheGameOpensHalfASecondAfterTheLoadingBarIsFull) {
   EXPECT_THAT(Shown(), ElementsAre("GameScreen"));
 }
 
-TEST_F(ScreenStack, ANavigationWithNowhereToGoThrowsAndChangesNothing) {
+TEST_F(ScreenStackTest, ANavigationWithNowhereToGoThrowsAndChangesNothing) {
   Launch();
   EXPECT_THAT([] { screens().GoBack(); }, testing::ThrowsMessage<std::exception>("No screens to go back to"));
   EXPECT_THAT([] { screens().OpenScreen(std::make_shared<DefaultScreenData>(ScreenID::Invalid)); },
@@ -53,7 +53,7 @@ TEST_F(ScreenStack, ANavigationWithNowhereToGoThrowsAndChangesNothing) {
   EXPECT_EQ(screens().GetActiveScreens().size(), 1u);
 }
 
-TEST_F(ScreenStack, TheResultLiesOverTheGameAndTakesItsInput) {
+TEST_F(ScreenStackTest, TheResultLiesOverTheGameAndTakesItsInput) {
   Lose();
   EXPECT_THAT(Shown(), ElementsAre("GameScreen", "ResultScreen"));
   Click(FindObject("FreeCoinsButton"));
@@ -61,7 +61,7 @@ TEST_F(ScreenStack, TheResultLiesOverTheGameAndTakesItsInput) {
   EXPECT_FALSE(engine::Application::IsPaused());
 }
 
-TEST_F(ScreenStack, TheLastNavigationAskedForWinsAndTheMenuLeadsBackToTheGame) {
+TEST_F(ScreenStackTest, TheLastNavigationAskedForWinsAndTheMenuLeadsBackToTheGame) {
   Lose();
   result().GoBack();
   result().NavigateToScreen(std::make_shared<MenuScreenData>());
@@ -74,7 +74,7 @@ TEST_F(ScreenStack, TheLastNavigationAskedForWinsAndTheMenuLeadsBackToTheGame) {
   EXPECT_EQ(FlushedPosition().level, 1);
 }
 
-TEST_F(ScreenStack, GoingBackByForceRunsTheHooksAtOnce) {
+TEST_F(ScreenStackTest, GoingBackByForceRunsTheHooksAtOnce) {
   Lose();
   const std::size_t screenEvents = Logged("screen_event").size();
   result().ForceGoBack();
@@ -83,7 +83,7 @@ TEST_F(ScreenStack, GoingBackByForceRunsTheHooksAtOnce) {
   EXPECT_EQ(Logged("screen_event").size(), screenEvents + 1);
 }
 
-TEST_F(ScreenStack, AScreenThatIsPushedTwiceShowsUntilItIsPoppedTwice) {
+TEST_F(ScreenStackTest, AScreenThatIsPushedTwiceShowsUntilItIsPoppedTwice) {
   Play({});
   screens().OpenScreen(std::make_shared<MenuScreenData>());
   screens().OpenScreen(std::make_shared<MenuScreenData>());
@@ -95,7 +95,7 @@ TEST_F(ScreenStack, AScreenThatIsPushedTwiceShowsUntilItIsPoppedTwice) {
 }
 
 // Walks through every screen with the shipped levels, and leaves a picture of each to look at.
-TEST_F(ScreenStack, EveryScreenIsReachedAndPictured) {
+TEST_F(ScreenStackTest, EveryScreenIsReachedAndPictured) {
   Launch();
   StepSeconds(0.7f);
   SaveScreen("screen_loading");

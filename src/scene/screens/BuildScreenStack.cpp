@@ -4,6 +4,7 @@
 #include "engine/canvas/Slider.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
+#include "scene/assets/Amounts.h"
 #include "scene/kit/Motions.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/LoadingScreen.h"
@@ -32,9 +33,7 @@ void AddLoadingScreen(const Kit& kit, SceneObject& screen) {
   Transform& fill = kit.AddPicture(track, "ui/bar_fill").transform().Stretch();
 
   auto& loading = screen.Add<LoadingScreen>();
-  const AssetNode loadingTime = kit.assets().Tuning("screens")["loadingTime"];
-  loading.config().loadingTime = loadingTime.As<float>();
-  if (loading.config().loadingTime <= 0) loadingTime.Fail("must be positive");
+  loading.config().loadingTime = ReadPositive(kit.assets().Tuning("screens")["loadingTime"]);
   loading.references().loadingBar = track.Add<engine::Slider>(fill);
 }
 

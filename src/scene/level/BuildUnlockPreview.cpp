@@ -15,11 +15,11 @@ void BuildUnlockPreview(SceneBuilder& scene) {
   auto& box = AddGroup(card, "Box", {0, -5}, {132, 92}).Add<engine::Image>();
   box.preservesAspect = true;
 
-  FeatureUnlockPreviewWidget::References& links = preview.Add<FeatureUnlockPreviewWidget>().references();
-  links.card = card;
-  links.boxVisuals = box;
-  links.loadingBar = kit.AddBar(card, "Progress", {0, -70}, {140, 36});
-  scene.Link(links.specialGridController);
+  auto& references = preview.Add<FeatureUnlockPreviewWidget>().references();
+  references.card = card;
+  references.boxVisuals = box;
+  references.loadingBar = kit.AddBar(card, "Progress", {0, -70}, {140, 36});
+  scene.Link(references.specialGridController);
 }
 
 }  // namespace com::Vantrel

@@ -34,15 +34,15 @@ SceneObject& AddInfoText(const Kit& kit, SceneObject& hud) {
 
 void BuildLevelLoader(SceneBuilder& scene) {
   const SceneLayers& layers = scene.layers;
-  BlockGridPlayer::References& links = layers.boardContainer.Add<BlockGridPlayer>().references();
-  links.boardContainer = layers.boardContainer.transform();
-  links.levelIndextxt = AddLevelPill(scene.kit, layers.hud);
-  links.infoText = AddInfoText(scene.kit, layers.hud);
-  links.manholeParent = layers.lids;
-  links.bgCanvas = layers.canvas.Get<engine::Canvas>();
-  scene.Link(links.controller, links.gameplay, links.levelMovesCounter, links.progressionBarManager,
-             links.featureUnlockPreviewWidget, links.specialBlocksGridController, links.truckSetup,
-             links.earthquakeManager, links.powerupController);
+  auto& references = layers.boardContainer.Add<BlockGridPlayer>().references();
+  references.boardContainer = layers.boardContainer.transform();
+  references.levelIndextxt = AddLevelPill(scene.kit, layers.hud);
+  references.infoText = AddInfoText(scene.kit, layers.hud);
+  references.manholeParent = layers.lids;
+  references.bgCanvas = layers.canvas.Get<engine::Canvas>();
+  scene.Link(references.controller, references.gameplay, references.levelMovesCounter, references.progressionBarManager,
+             references.featureUnlockPreviewWidget, references.specialBlocksGridController, references.truckSetup,
+             references.earthquakeManager, references.powerupController);
 }
 
 }  // namespace com::Vantrel

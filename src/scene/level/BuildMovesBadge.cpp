@@ -16,10 +16,11 @@ void BuildMovesBadge(SceneBuilder& scene) {
 
   engine::Text::Style number = kit.Outlined(84);
   number.color = kit.palette().orange;
-  LevelMovesCounter::References& links = badge.Add<LevelMovesCounter>().references();
-  links.movesText = kit.AddLabel(badge, "MovesText", "", {0, -14}, {130, 90}, number);
-  links.controller = scene.layers.boardContainer.transform();
-  scene.Link(links.featureUnlockPreviewWidget, links.specialBlocksGridController, links.progressionBarManager);
+  auto& references = badge.Add<LevelMovesCounter>().references();
+  references.movesText = kit.AddLabel(badge, "MovesText", "", {0, -14}, {130, 90}, number);
+  references.controller = scene.layers.boardContainer.transform();
+  scene.Link(references.featureUnlockPreviewWidget, references.specialBlocksGridController,
+             references.progressionBarManager);
 }
 
 }  // namespace com::Vantrel

@@ -65,16 +65,16 @@ engine::AnimationStates& AddOpening(SceneObject& bar) {
 SubLevelProgressionBar& AddBar(const Kit& kit, SceneObject& parent, int subLevels) {
   SceneObject& object = AddGroup(parent, fmt::format("ProgressionBar{}", subLevels));
   auto& bar = object.Add<SubLevelProgressionBar>();
-  SubLevelProgressionBar::References& links = bar.references();
-  links.loadingBar = kit.AddBar(object, "Track", Vec2(0), kTrackSize);
-  links.mask = links.loadingBar->object().Add<engine::RectMask>();
-  links.fakeFillAtstart = kit.AddPicture(object, "ui/bar_fill", {26 - kTrackSize.x / 2, 0}, Vec2(52, 36)).object();
-  links.commonStarAnim = AddGroup(object, "Markers");
+  auto& references = bar.references();
+  references.loadingBar = kit.AddBar(object, "Track", Vec2(0), kTrackSize);
+  references.mask = references.loadingBar->object().Add<engine::RectMask>();
+  references.fakeFillAtstart = kit.AddPicture(object, "ui/bar_fill", {26 - kTrackSize.x / 2, 0}, Vec2(52, 36)).object();
+  references.commonStarAnim = AddGroup(object, "Markers");
   for (int index = 0; index < subLevels; ++index) {
     const float along = static_cast<float>(index) / static_cast<float>(subLevels - 1);
-    links.indicators.push_back(AddMarker(kit, *links.commonStarAnim, (along - 0.5f) * kTrackSize.x));
+    references.indicators.push_back(AddMarker(kit, *references.commonStarAnim, (along - 0.5f) * kTrackSize.x));
   }
-  links.animator = AddOpening(object);
+  references.animator = AddOpening(object);
   object.SetActive(false);
   return bar;
 }
@@ -83,10 +83,10 @@ SubLevelProgressionBar& AddBar(const Kit& kit, SceneObject& parent, int subLevel
 
 void BuildSubLevelBars(SceneBuilder& scene) {
   SceneObject& bars = AddGroup(scene.layers.hud, "SubLevelBars", kBarPosition);
-  auto& manager = bars.Add<SubLevelProgressionBarManager>();
-  for (const int subLevels : {3, 4, 5}) {
-    manager.references().progressionBars[subLevels] = AddBar(scene.kit, bars, subLevels);
-  }
+  auto& references = bars.Add<SubLevelProgressionBarManager>().references();
+  references.progressionBar_3 = AddBar(scene.kit, bars, 3);
+  references.progressionBar_4 = AddBar(scene.kit, bars, 4);
+  references.progressionBar_5 = AddBar(scene.kit, bars, 5);
 }
 
 }  // namespace com::Vantrel

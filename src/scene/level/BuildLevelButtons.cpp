@@ -38,11 +38,11 @@ engine::Button& AddVideoButton(SceneBuilder& scene, const std::string& name, con
 }  // namespace
 
 void BuildLevelButtons(SceneBuilder& scene) {
-  auto& links = scene.Only<SubLevelProgressionBarManager>().references();
-  links.ButtonRetry = AddRetryButton(scene);
-  links.ButtonHint =
+  auto& references = scene.Only<SubLevelProgressionBarManager>().references();
+  references.ButtonRetry = AddRetryButton(scene);
+  references.ButtonHint =
       AddVideoButton(scene, "HintButton", {"orange", "Hint", "hint", {0, kRowY}, kButtonSize}, PLACEMENTS_ENUM::HINT);
-  links.ButtonExtraMoves = AddVideoButton(
+  references.ButtonExtraMoves = AddVideoButton(
       scene, "ExtraMovesButton", {"purple", "+10", "moves", {340, kRowY}, kButtonSize}, PLACEMENTS_ENUM::EXTRAMOVES);
 }
 

@@ -5,7 +5,7 @@
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 #include "scene/ads/AdButton.h"
-#include "scene/kit/Flourishes.h"
+#include "scene/assets/Amounts.h"
 #include "scene/kit/Motions.h"
 #include "scene/level/CoinPill.h"
 #include "scene/screens/CoinFlight.h"
@@ -15,8 +15,6 @@
 
 namespace com::Vantrel {
 namespace {
-
-using Links = ResultScreen::References;
 
 constexpr Vec2 kCardPosition{0, 170};
 constexpr Vec2 kCardSize{860, 900};
@@ -45,31 +43,31 @@ SceneObject& AddSunburst(const Kit& kit, SceneObject& screen, const SceneObject&
 }
 
 /// Gives the heap of coins that the reward flies from.
-SceneObject& AddWinSet(const Kit& kit, SceneObject& card, Links& links) {
+SceneObject& AddWinSet(const Kit& kit, SceneObject& card, ResultScreen::References& references) {
   SceneObject& set = AddFullScreen(card, "WinSet");
-  links.reasonText = kit.AddRibbon(set, "green", "");
+  references.reasonText = kit.AddRibbon(set, "green", "");
   SceneObject& truck = kit.AddPicture(set, "screens/win", kIllustrationPosition, kIllustrationSize).object();
   LoopWhileShown(truck, 1.6f, Bob(truck, 5));
 
   SceneObject& inset = kit.AddPicture(set, "ui/panel_inset", kInsetPosition, kInsetSize).object();
   engine::Text::Style golden = kit.Outlined(140);
   golden.color = kit.palette().sun;
-  links.coinsText = kit.AddLabel(inset, "CoinsWon", "", {110, 0}, {300, 160}, golden);
+  references.coinsText = kit.AddLabel(inset, "CoinsWon", "", {110, 0}, {300, 160}, golden);
 
   SceneObject& footer = AddGroup(card, "WinFooter");
   const std::string offer = fmt::format("Double to {}", ResultScreen::kCoinsForVideo);
   auto& video =
       AddLargeButton(kit, footer, "DoubleRewardButton", {"orange", offer, "coin", kVideoButtonPosition, kButtonSize});
   MakeAdButton(kit, video.object(), PLACEMENTS_ENUM::WIN);
-  links.continueButton.emplace_back(
+  references.continueButton.emplace_back(
       AddLargeButton(kit, footer, "ContinueButton", {"green", "Continue", {}, kContinueButtonPosition, kButtonSize}));
-  links.winFooter = footer;
-  links.enableWin.insert(links.enableWin.end(), {set, footer});
+  references.winFooter = footer;
+  references.enableWin.insert(references.enableWin.end(), {set, footer});
   return kit.AddPicture(inset, "icons/coin_stack", {-150, 4}, Vec2(190)).object();
 }
 
 /// Gives the arrow of its Continue button.
-SceneObject& AddLoseSet(const Kit& kit, SceneObject& card, Links& links) {
+SceneObject& AddLoseSet(const Kit& kit, SceneObject& card, ResultScreen::References& references) {
   SceneObject& set = AddFullScreen(card, "LoseSet");
   kit.AddRibbon(set, "red", "Out of moves");
   kit.AddPicture(set, "screens/lose", kIllustrationPosition, kIllustrationSize);
@@ -83,19 +81,14 @@ SceneObject& AddLoseSet(const Kit& kit, SceneObject& card, Links& links) {
   MakeAdButton(kit, video.object(), PLACEMENTS_ENUM::REVIVE_RESULT_SCREEN);
   auto& again =
       AddLargeButton(kit, set, "TryAgainButton", {"blue", "Try again", "retry", kContinueButtonPosition, kButtonSize});
-  links.continueButton.emplace_back(again);
-  links.enableLose.emplace_back(set);
+  references.continueButton.emplace_back(again);
+  references.enableLose.emplace_back(set);
   return *again.object().FindObject("icons/retry");
 }
 
-float LoadDepositSeconds(const Assets& assets) {
-  const AssetNode seconds = assets.Tuning("screens")["depositSeconds"];
-  if (seconds.As<float>() <= 0) seconds.Fail("must be positive");
-  return seconds.As<float>();
-}
-
 /// Nothing is paid for a loss, so its coins are hidden and the arrow turns instead.
-void AddDeposit(const Kit& kit, SceneObject& screen, SceneObject& heap, SceneObject& arrow, Links& links) {
+void AddDeposit(const Kit& kit, SceneObject& screen, SceneObject& heap, SceneObject& arrow,
+                ResultScreen::References& references) {
   SceneObject& celebration = AddFullScreen(screen, "Celebration");
   AddConfetti(kit, celebration, kCardPosition + kIllustrationPosition);
   SceneObject& counter = AddCoinPill(kit, celebration);  // the HUD's own lies dimmed beneath it
@@ -106,9 +99,10 @@ void AddDeposit(const Kit& kit, SceneObject& screen, SceneObject& heap, SceneObj
     fly(t);
     turn(2 * engine::Evaluate(engine::Ease::OutSine, t));
   };
-  links.coinDepositeAnimator = deposit.Add<engine::AnimationStates>().AddState(
-      {.name = ResultScreen::kDepositState, .duration = LoadDepositSeconds(kit.assets()), .pose = pose});
-  links.enableWin.insert(links.enableWin.end(), {celebration, coins});
+  const float seconds = ReadPositive(kit.assets().Tuning("screens")["depositSeconds"]);
+  references.coinDepositeAnimator = deposit.Add<engine::AnimationStates>().AddState(
+      {.name = ResultScreen::kDepositState, .duration = seconds, .pose = pose});
+  references.enableWin.insert(references.enableWin.end(), {celebration, coins});
   deposit.SetActive(false);
 }
 
@@ -124,12 +118,12 @@ void BuildResultCard(SceneBuilder& scene) {
   result.animator = dialog.animator;
   result.playStayAnimationAfterShow = false;
 
-  Links& links = result.references();
-  links.enableWin.emplace_back(AddSunburst(kit, screen, dialog.card));
-  SceneObject& heap = AddWinSet(kit, dialog.card, links);
-  SceneObject& arrow = AddLoseSet(kit, dialog.card, links);
-  AddDeposit(kit, screen, heap, arrow, links);
-  scene.Link(links.featureUnlockPreviewWidget, links.levelMovesCounter);
+  auto& references = result.references();
+  references.enableWin.emplace_back(AddSunburst(kit, screen, dialog.card));
+  SceneObject& heap = AddWinSet(kit, dialog.card, references);
+  SceneObject& arrow = AddLoseSet(kit, dialog.card, references);
+  AddDeposit(kit, screen, heap, arrow, references);
+  scene.Link(references.featureUnlockPreviewWidget, references.levelMovesCounter);
 }
 
 }  // namespace com::Vantrel
