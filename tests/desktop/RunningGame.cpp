@@ -14,11 +14,16 @@ using namespace com::Vantrel::CONSTANTS::PLAYER_PREFS;
 
 const std::string kBoardArrived = "Buttons interactable set to: True";
 
+/// The desktop's own libraries leak. The game's leaks show in the tests that run it without a window.
+const std::string kNoLeakReport = "ASAN_OPTIONS=detect_leaks=0";
+/// Without a graphics card a frame is drawn on every core, and on a busy machine it would wait for them all.
+const std::string kDrawOnOneThread = "LP_NUM_THREADS=0";
+
 Process Start(const Home& home, const std::string& display, const std::filesystem::path& program) {
   std::error_code ignored;
   remove(home.logFile(), ignored);  // the last launch's lines must not pass for this one's
   return Process({program}, {display, "HOME=" + home.path().string(), "XDG_DATA_HOME=" + home.path().string(),
-                             "SDL_AUDIODRIVER=dummy"});
+                             "SDL_AUDIODRIVER=dummy", kNoLeakReport, kDrawOnOneThread});
 }
 
 }  // namespace

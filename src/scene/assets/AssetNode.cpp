@@ -1,6 +1,6 @@
 #include "scene/assets/AssetNode.h"
 
-#include <limits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,13 @@
 namespace com::Vantrel {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// Beyond any sensible count, length or time, and small enough that the game's sums with it cannot overflow.
+constexpr double kLargestNumber = 100'000;
+
+}  // namespace
 
 struct AssetNode::File {
   std::string name;
@@ -88,13 +95,13 @@ void AssetNode::Read(bool& value) const {
 
 void AssetNode::Read(int& value) const {
   if (!_value->is_number_integer()) Fail("must be a whole number");
-  if (std::abs(_value->get<double>()) > std::numeric_limits<int>::max()) Fail("is too large");
+  if (std::abs(_value->get<double>()) > kLargestNumber) Fail("is too large");
   value = _value->get<int>();
 }
 
 void AssetNode::Read(float& value) const {
   if (!_value->is_number()) Fail("must be a number");
-  if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("is too large");
+  if (std::abs(_value->get<double>()) > kLargestNumber) Fail("is too large");
   value = _value->get<float>();
 }
 

@@ -62,6 +62,7 @@ TEST(ContentLoading, RefusesAMalformedLevelWithFileFieldAndReason) {
       {"initialOptions/0/isFlipped", "false", "initialOptions[0]: the cells marked 'A' do not have its shape"},
       {"initialOptions/0/template", R"("piano")", "initialOptions[0].template: there is no shape \"piano\""},
       {"initialOptions/1/RotationCW", "2000000001", "initialOptions[1].RotationCW: is too large"},
+      {"movesInLevel", "2147483647", "movesInLevel: is too large"},
       {"initialOptions", "[]", "initialOptions: has 0 pieces"},
       {"movesInLevel", "1", "movesInLevel: 1 moves cannot place 2 pieces"},
       {"cellProfiles", R"(["---"])", "cellProfiles: must have the size of \"rows\""},
