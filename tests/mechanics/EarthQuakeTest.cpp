@@ -31,12 +31,10 @@ TEST_F(EarthQuakeTest, ShakesTheBoardAndThrowsABoxBackHalfWayForFree) {
   const Vec2 atRest = shaken.anchoredPosition();
   ASSERT_TRUE(StepUntil(IsSignShown));
   StepSeconds(HalfAShake() - 0.4f);
-  SaveScreen("quake");
   EXPECT_GT(glm::distance(shaken.anchoredPosition(), atRest), 0.01f);
   EXPECT_TRUE(IsBoxOnTheBoard());
 
   StepSeconds(1.05f);
-  SaveScreen("quake_throwing");
   EXPECT_FALSE(IsBoxOnTheBoard());
   EXPECT_FALSE(IsSignShown());
 

@@ -43,7 +43,6 @@ TEST_F(ManHoleTest, TheTruckWaitsUntilTheLastHoleIsClosed) {
   DragLid(0, At(Hole(1)) + Vec2(90, -90));
   EXPECT_TRUE(IsNear(At(Lid(0)), At(Hole(1))));
   StepSeconds(0.35f);
-  SaveScreen("lids_plain");
   EXPECT_TRUE(Lid(0).references().manhole_lid_green->IsActive());
   EXPECT_FALSE(Hole(1).references().icon_hazard->IsActive());
   EXPECT_EQ(std::ranges::count(feedback.sounds, "man_hole_placed"), 1);
@@ -51,7 +50,6 @@ TEST_F(ManHoleTest, TheTruckWaitsUntilTheLastHoleIsClosed) {
 
   DragLid(1, At(Hole(0)));
   EXPECT_TRUE(StepUntil(Player::IsBoardReady, 4));
-  SaveScreen("lids_under_the_truck");
 }
 
 TEST_F(ManHoleTest, ARetryDoesNotAskForTheLidsAgain) {
@@ -90,7 +88,6 @@ TEST_F(ManHoleTest, AMissedLidStaysWhereItWasDroppedWithinThePlayArea) {
 
 TEST_F(ManHoleTest, AColouredLidIsRefusedWhileAnotherCoversItsHole) {
   Start("in_the_way");
-  SaveScreen("lids_coloured");
   DragLid(1, At(Hole(0)));
   EXPECT_FALSE(Hole(0).IsClosed());
   EXPECT_EQ(log.Count("Cannot place lid. Another lid is covering the manhole."), 1);
@@ -103,7 +100,6 @@ TEST_F(ManHoleTest, AColouredLidIsRefusedWhileAnotherCoversItsHole) {
 TEST_F(ManHoleTest, TheHandShowsUntilBothKindsOfLidHaveBeenPlaced) {
   Start("first_hole");
   EXPECT_THAT(handTargets, testing::ElementsAre(At(Hole(0))));
-  SaveScreen("lids_tutorial");
   DragLid(0, At(Hole(0)));
   EXPECT_EQ(store.GetInt(kPlainKey), 1);
   EXPECT_EQ(store.GetInt(kColoredKey), 0);

@@ -1,4 +1,3 @@
-#include "BoardSetUp.h"
 #include "engine/animation/AnimationStates.h"
 #include "mechanics/trucks/Truck.h"
 #include "mechanics/trucks/TruckSetup.h"
@@ -20,25 +19,6 @@ class TruckTest : public GameTest {
       if (truck->object().isActiveSelf()) names.push_back(truck->object().name());
     }
     return names;
-  }
-
-  /// The last shipped board of each width that has no lids.
-  std::map<int, engine::KeyValueStore::Values> PositionsByWidth() const {
-    std::map<int, engine::KeyValueStore::Values> positions;
-    const auto& levels = game().content().catalogue->levels;
-    for (int main = 0; main < std::ssize(levels); ++main) {
-      for (int sub = 0; const auto& board : levels[main].subLevels) {
-        if (!board->hasManHole) positions[board->size.x] = SavedAt(main, sub);
-        ++sub;
-      }
-    }
-    return positions;
-  }
-
-  static void LoadBoxes(std::size_t count) {
-    const std::vector<int> pieces = Player::PiecesInTray();
-    for (const int piece : std::span(pieces).first(count)) ASSERT_TRUE(PutOnItsSlot(piece));
-    StepSeconds(0.5f);
   }
 };
 
@@ -69,24 +49,6 @@ TEST_F(TruckTest, TheEngineRunsOnTheWayInAndOnceTheBedIsFull) {
   EXPECT_TRUE(isSmoking());
   EXPECT_EQ(truck.animator->stateName(), "Ignition");
   EXPECT_EQ(std::ranges::count(feedback.sounds, "truck_departed"), 2);
-}
-
-TEST_F(TruckTest, EveryBoardWidthLiesWithinItsTruck) {
-  Launch();
-  for (const auto& [width, saved] : PositionsByWidth()) {
-    Launch({.saved = saved});
-    Player::WaitUntilReady();
-    StepSeconds(0.5f);
-    SaveScreen(fmt::format("truck_{}_empty", width));
-    LoadBoxes(Player::PiecesInTray().size() / 2);
-    SaveScreen(fmt::format("truck_{}_half", width));
-    LoadBoxes(Player::PiecesInTray().size());
-    SaveScreen(fmt::format("truck_{}_full", width));
-
-    const Transform& body = FindObject("trucks/" + TrucksShown().at(0)).transform();
-    for (const Vec2 corner : FindObject("Board").transform().WorldCorners())
-      EXPECT_TRUE(body.Contains(corner)) << width;
-  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class Shelves {
  private:
   static constexpr float kCell = 96;
   static constexpr float kGap = 40;
-  static constexpr Vec2 kHalfTray{520, 290};
+  static constexpr Vec2 kHalfTray{500, 260};
 
   Vec2 _corner{-kHalfTray.x, kHalfTray.y};
   float _bottom = kHalfTray.y;

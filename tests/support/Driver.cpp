@@ -23,9 +23,8 @@ constexpr int kLidPassesAtMost = 6;
 
 ManHoleLidDragManager* WaitingLids() {
   const auto& sets = HeadlessGame::Find<BlockGridPlayer>().state().manHoleLidDragManagers;
-  if (sets.empty() || !sets.back()->IsRunning()) return nullptr;
-  const auto isClosed = [](const auto& hole) { return hole->IsClosed(); };
-  return std::ranges::all_of(sets.back()->references().manholes, isClosed) ? nullptr : sets.back().get();
+  const bool isWaiting = !sets.empty() && sets.back()->IsRunning() && !sets.back()->AreAllHolesClosed();
+  return isWaiting ? sets.back().get() : nullptr;
 }
 
 bool IsWithinReach(const SceneObject& object, Vec2 point) {

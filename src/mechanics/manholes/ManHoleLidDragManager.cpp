@@ -21,8 +21,12 @@ void ManHoleLidDragManager::TryPlaceLid(ManHoleLid& lid, const engine::Pointer& 
   Place(lid, *hole);
 }
 
+bool ManHoleLidDragManager::AreAllHolesClosed() const {
+  return std::ranges::all_of(_references.manholes, &ManHole::IsClosed);
+}
+
 void ManHoleLidDragManager::CheckCompletion() {
-  if (std::ranges::all_of(_references.manholes, &ManHole::IsClosed)) Bus().Publish(ResetLevelMessage());
+  if (AreAllHolesClosed()) Bus().Publish(ResetLevelMessage());
 }
 
 engine::Rect ManHoleLidDragManager::GetWorldRect(const Transform& rectangle) {

@@ -34,6 +34,7 @@ class ManHoleLidDragManager final : public Component {
   void SetReferences(Handle<engine::Canvas> canvas);
   /// It is the pointer, not the lid, that has to be over the hole. A lid that does not fit stays where it is.
   void TryPlaceLid(ManHoleLid& lid, const engine::Pointer& pointer);
+  bool AreAllHolesClosed() const;
   void CheckCompletion();
   static engine::Rect GetWorldRect(const Transform& rectangle);
 

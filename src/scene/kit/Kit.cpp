@@ -19,6 +19,8 @@ constexpr float kButtonFaceRise = 10;
 constexpr float kRoundButtonFaceRise = 7;
 constexpr float kRibbonFaceRise = 13;
 
+constexpr Color kNight{0.04f, 0.05f, 0.16f};
+
 RectTransformAnimator& AddDialogAnimator(SceneObject& root, SceneObject& card) {
   auto& animator = root.Add<RectTransformAnimator>();
   animator.references() = {card.transform(), root.Add<engine::CanvasGroup>()};
@@ -137,7 +139,8 @@ engine::Image& Kit::AddDial(SceneObject& parent, Vec2 position, float diameter) 
 }
 
 engine::Image& Kit::AddScrim(SceneObject& parent) const {
-  auto& scrim = AddFullScreen(parent, "Scrim").Add<engine::Image>(nullptr, palette().ink.WithAlpha(0.72f));
+  auto& scrim =
+      AddFullScreen(parent, "Scrim").Add<engine::Image>(nullptr, Mix(palette().navy, kNight, 0.55f).WithAlpha(0.84f));
   scrim.takesPointer = true;
   return scrim;
 }

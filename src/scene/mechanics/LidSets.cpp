@@ -1,11 +1,13 @@
 #include "scene/mechanics/LidSets.h"
 
 #include "engine/animation/AnimationStates.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "level/LevelMovesCounter.h"
 #include "mechanics/manholes/ManHole.h"
 #include "mechanics/manholes/ManHoleLidDragManager.h"
+#include "scene/SceneLayers.h"
 #include "scene/assets/Assets.h"
 #include "scene/kit/Kit.h"
 #include "scene/kit/Motions.h"
@@ -21,6 +23,7 @@ using engine::Ease;
 constexpr Vec2 kSignPosition{68, 68};
 /// A loose lid looks a little nearer than one that has sunk into its hole.
 constexpr float kLooseLidScale = 1.1f;
+constexpr Vec2 kInstructionPosition{0, -490};
 
 SceneObject& AddDisc(SceneObject& parent, std::string name, const LidSetLayout::Disc& disc) {
   return AddGroup(parent, std::move(name), disc.position - LidSetLayout::kPlayArea.center(), LidSetLayout::kSize);
@@ -99,6 +102,23 @@ void FadeInAndOut(SceneObject& root) {
   }
 }
 
+/// In the dock, which is empty until the truck has come and is drawn over the lids.
+void AddInstruction(const Kit& kit, SceneObject& root, ManHoleLidDragManager& manager) {
+  SceneObject& note = AddGroup(root, "LidInstruction", kInstructionPosition - LidSetLayout::kPlayArea.center());
+  note.Add<engine::Canvas>(sorting_order::kInFlight);
+  kit.AddPicture(note, "ui/bubble", Vec2(0), Vec2(840, 220));
+  kit.AddLabel(note, "Title", "Clear the way for the truck!", {0, 46}, {770, 80}, kit.Plain(60));
+  const char* task =
+      manager.config().isColoredManhole ? "Drag each lid onto its matching hole." : "Drag a lid onto every open hole.";
+  kit.AddLabel(note, "Task", task, {0, -32}, {770, 60}, kit.Plain(44));
+
+  auto& pops = PlayWhenShown(note, 0.4f, PopIn(note));
+  pops.AddState({"Exit", 0.3f, [popIn = PopIn(note)](float progress) { popIn(1 - progress); }});
+  manager.events().onLidPlaced.Subscribe(pops, [&pops, &manager] {
+    if (manager.AreAllHolesClosed()) pops.Play("Exit");
+  });
+}
+
 void BuildLidSet(const Kit& kit, SceneObject& root, const LidSetLayout& layout) {
   root.transform().SetAnchoredPosition(LidSetLayout::kPlayArea.center()).SetSizeDelta(LidSetLayout::kPlayArea.size());
   FadeInAndOut(root);
@@ -113,6 +133,7 @@ void BuildLidSet(const Kit& kit, SceneObject& root, const LidSetLayout& layout) 
   for (const auto& lid : layout.manholeLids) {
     manager.references().manholeLids.emplace_back(AddLid(kit, lids, lid, manager));
   }
+  AddInstruction(kit, root, manager);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr Vec2 kPaddingAfter{20, 56};
 class BoxOverlayTest : public support::GameTest {
  protected:
   void Start(std::vector<std::string> rows) {
-    Launch({.editContent = support::WithBoard({.rows = std::move(rows)})});
+    Launch({.saved = {{"current_Sub_level", 1}, {"current_level", 1}},
+            .editContent = support::WithBoard({.rows = std::move(rows)})});
     Player::WaitUntilReady();
   }
 

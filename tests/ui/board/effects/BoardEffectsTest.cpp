@@ -35,7 +35,8 @@ constexpr float kTwoFrames = 2.1f * support::kFrameSeconds;
 class BoardEffectsTest : public support::GameTest {
  protected:
   BoardEffectsTest() {
-    Launch({.editContent =
+    Launch({.saved = {{"current_Sub_level", 1}, {"current_level", 1}},
+            .editContent =
                 support::WithBoard({.rows = {"......", "......", ".AAA..", ".BBB..", "..CCC.", "......", "......"}})});
     Player::WaitUntilReady();
     _itemProfile->itemProfile = std::make_shared<const BlockItemProfile>(

@@ -138,7 +138,8 @@ TEST_F(ModelExploderTest, SkipsDestroyedPartsAndHearsNothingWhileDisabled) {
 class ExplodingStackTest : public support::GameTest {
  protected:
   ExplodingStackTest() {
-    Launch({.editContent = support::WithBoard({.rows = {"AAA", "BBB", "CCC"}})});
+    Launch({.saved = {{"current_Sub_level", 1}, {"current_level", 1}},
+            .editContent = support::WithBoard({.rows = {"AAA", "BBB", "CCC"}})});
     support::Player::WaitUntilReady();
   }
 };
