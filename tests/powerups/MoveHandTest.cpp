@@ -23,6 +23,20 @@ class MoveHandTest : public GameTest {
     return StepUntil([&] { return glm::distance(Vec2(hand.position()), point) < 5; }, 4);
   }
 
+  static Vec2 MiddleOfOpenCells() {
+    Vec2 sum(0);
+    float count = 0;
+    for (int y = 0; const std::string& row : Player::Board()) {
+      for (int x = 0; x < std::ssize(row); ++x) {
+        if (row[x] != '_') continue;
+        sum += Player::CellCenter({x, y});
+        ++count;
+      }
+      ++y;
+    }
+    return sum / count;
+  }
+
   void PlaySecondLevel() {
     Launch({.saved = {{"current_level", 1}, {"current_Sub_level", 1}}});
     Player::WaitUntilReady();
@@ -40,7 +54,7 @@ TEST_F(MoveHandTest, OnTheFirstLevelItGoesFromABoxToTheArrivedBoardUntilTheFirst
   SaveScreen("move_hand_start");
   StepSeconds(0.5f);
   SaveScreen("move_hand_underway");
-  EXPECT_TRUE(Reaches(Player::CellCenter({1, 1})));
+  EXPECT_TRUE(Reaches(MiddleOfOpenCells()));
   SaveScreen("move_hand_arrived");
 
   Player player;

@@ -13,6 +13,10 @@ Number ReadPositive(const AssetNode& node) {
   return number;
 }
 
+inline void RefuseBelow(const AssetNode& node, float minimum) {
+  if (node.As<float>() < minimum) node.Fail(fmt::format("must be at least {}", minimum));
+}
+
 inline void RefuseNegative(const AssetNode& node) {
   if (node.As<float>() < 0) node.Fail("must not be negative");
 }

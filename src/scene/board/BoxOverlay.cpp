@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Image.h"
 #include "puzzle/model/BoardMetrics.h"
+#include "scene/assets/Amounts.h"
 #include "scene/assets/Assets.h"
 #include "scene/kit/Kit.h"
 
@@ -29,7 +30,7 @@ struct Bounce {
 Bounce ReadBounce(const AssetNode& node) {
   const Bounce bounce{node["duration"].As<float>(), node["width"].As<engine::Curve>(),
                       node["height"].As<engine::Curve>()};
-  if (bounce.duration <= 0) node["duration"].Fail("must be more than 0");
+  ReadPositive(node["duration"]);
   if (bounce.width.Evaluate(1) != 1 || bounce.height.Evaluate(1) != 1) node.Fail("must end at a width and height of 1");
   return bounce;
 }

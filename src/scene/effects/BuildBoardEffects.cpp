@@ -3,6 +3,7 @@
 #include "puzzle/grid/BlockCell.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
+#include "scene/assets/Amounts.h"
 #include "scene/board/CellTemplates.h"
 #include "scene/effects/LineStrips.h"
 #include "scene/effects/Mover.h"
@@ -77,7 +78,7 @@ BlockGridItemDepositFx& AddItemDeposit(SceneObject& hub, const Kit& kit, const A
   engine::CanvasGroup& flash = AddDepositPoint(object, kit);
   auto& deposit = object.Add<BlockGridItemDepositFx>();
   deposit.config() = tuning["deposit"].As<BlockGridItemDepositFx::Config>();
-  if (deposit.config().popDuration <= 0) tuning["deposit"]["popDuration"].Fail("must be above 0");
+  ReadPositive(tuning["deposit"]["popDuration"]);
   deposit.references() = {.transformMover = AddTransformMover(object, tuning["depositFlight"]),
                           .end = flash.transform(),
                           .depositCanvasGroup = flash,
@@ -92,7 +93,7 @@ TextFeedbacks& AddBanner(SceneObject& hub, const Kit& kit, const AssetNode& tuni
   word.color.a = 0;
   auto& banner = object.Add<TextFeedbacks>();
   banner.config() = tuning.As<TextFeedbacks::Config>();
-  if (banner.config().feedbackMoveDuration <= 0) tuning["feedbackMoveDuration"].Fail("must be above 0");
+  ReadPositive(tuning["feedbackMoveDuration"]);
   banner.references().feedBackImage = word;
   return banner;
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/particles/ParticleSystem.h"
+#include "scene/assets/Amounts.h"
 #include "scene/assets/Assets.h"
 #include "scene/kit/Kit.h"
 #include "ui/board/effects/BlockGridLineClearFx.h"
@@ -31,7 +32,7 @@ engine::ParticleSystem::Settings Chips(const Kit& kit, int count) {
 
 Template StripTemplate(const Kit& kit, const std::string& name, const AssetNode& tuning) {
   const auto config = tuning["fade"].As<BlockGridLineFxObject::Config>();
-  if (config.fadeDuration <= 0) tuning["fade"]["fadeDuration"].Fail("must be above 0");
+  ReadPositive(tuning["fade"]["fadeDuration"]);
   return Template(name, [kit, config, chips = Chips(kit, tuning["particles"].As<int>())](SceneObject& strip) {
     engine::Image& glow = kit.AddPicture(strip, "effects/strip");
     glow.transform().Stretch(kGlowMargin);

@@ -1,5 +1,6 @@
 #include "scene/effects/Mover.h"
 
+#include "scene/assets/Amounts.h"
 #include "scene/assets/AssetNode.h"
 #include "ui/board/effects/TransformMover.h"
 
@@ -7,7 +8,7 @@ namespace com::Vantrel {
 
 TransformMover& AddTransformMover(SceneObject& object, const AssetNode& tuning) {
   const auto moveConfig = tuning.As<TransformMoverConfig::Config>();
-  if (moveConfig.minDuration <= 0) tuning["minDuration"].Fail("must be above 0");
+  ReadPositive(tuning["minDuration"]);
   if (moveConfig.maxDuration < moveConfig.minDuration) tuning["maxDuration"].Fail("must not be below minDuration");
   auto& mover = object.Add<TransformMover>();
   mover.config().data = std::make_shared<const TransformMoverConfig>(TransformMoverConfig{moveConfig});

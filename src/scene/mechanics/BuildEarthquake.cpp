@@ -4,6 +4,7 @@
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
+#include "scene/assets/Amounts.h"
 #include "scene/kit/Motions.h"
 
 namespace com::Vantrel {
@@ -14,9 +15,7 @@ constexpr float kSignPopSeconds = 0.2f;
 EarthQuake::Config ReadTuning(const Assets& assets) {
   const AssetNode tuning = assets.Tuning("earthquake");
   const auto config = tuning.As<EarthQuake::Config>();
-  for (const auto& [name, value] : tuning.Members()) {
-    if (value.As<int>() <= 0) value.Fail("must be above 0");
-  }
+  for (const auto& [name, value] : tuning.Members()) ReadPositive<int>(value);
   return config;
 }
 

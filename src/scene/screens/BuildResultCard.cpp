@@ -38,7 +38,7 @@ LabeledButton& AddLargeButton(const Kit& kit, SceneObject& parent, std::string n
 SceneObject& AddSunburst(const Kit& kit, SceneObject& screen, const SceneObject& card) {
   SceneObject& sunburst = AddGroup(screen, "Sunburst", kCardPosition);
   sunburst.SetSiblingIndex(card.SiblingIndex());
-  AddRays(kit, sunburst, Vec2(0), 2000, kit.palette().sun.WithAlpha(0.55f), 9);
+  AddRays(kit, sunburst, Vec2(0), 2000, kit.palette().blue.WithAlpha(0.8f), 9);
   return sunburst;
 }
 
