@@ -1,6 +1,7 @@
 #include "mechanics/boxes/SpecialBlocksGridController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/store/KeyValueStore.h"
 #include "level/StoreKeys.h"
@@ -75,6 +76,8 @@ FeatureUnlockDataRef SpecialBlocksGridController::TryGetPreviousFeatureUnlock() 
 }
 
 SpriteRef SpecialBlocksGridController::TryGetNextFeatureUnlockSprite(int levelNumber) const {
+  // The preview asks before the loader has repaired a damaged save.
+  if (levelNumber == std::numeric_limits<int>::max()) return nullptr;
   const FeatureUnlockDataRef next = FirstUnlockAbove(levelNumber + 1);
   return next ? next->BoxProfile()->illustration : nullptr;
 }
