@@ -52,15 +52,21 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
     : KeyValueStore(std::move(contents.values)),
       _file(std::move(file)),
       _log(log),
-      _isUnreadable(contents.isUnreadable) {
-  if (!_isUnreadable) return;
-  _log.Write(LogLevel::Error, fmt::format("{} cannot be read. Its backup is used, if there is one.", _file.string()));
+      _unreadable(std::move(contents.unreadable)) {
+  for (const fs::path& unreadable : _unreadable) {
+    const std::string_view outcome =
+        unreadable == _file ? "Its backup is used, if there is one." : "The game starts anew.";
+    _log.Write(LogLevel::Error, fmt::format("{} cannot be read. {}", unreadable.string(), outcome));
+  }
 }
 
 FileStore::Contents FileStore::Load(const fs::path& file) {
-  if (auto values = Read(file)) return {std::move(*values)};
-  std::error_code ignored;
-  return {Read(WithSuffix(file, kBackupSuffix)).value_or(Values()), fs::exists(file, ignored)};
+  Paths unreadable;
+  for (const fs::path& candidate : {file, WithSuffix(file, kBackupSuffix)}) {
+    if (auto values = Read(candidate)) return {std::move(*values), std::move(unreadable)};
+    if (std::error_code ignored; fs::exists(candidate, ignored)) unreadable.push_back(candidate);
+  }
+  return {{}, std::move(unreadable)};
 }
 
 bool FileStore::Write(const Values& values) {
@@ -78,13 +84,16 @@ bool FileStore::Write(const Values& values) {
 void FileStore::Replace(const Values& values) {
   const fs::path temporary = WithSuffix(_file, ".tmp");
   WriteFileDurably(temporary, ToText(values));
-  RetirePresentFile();
+  SetUnreadableFilesAside();
+  if (fs::exists(_file)) fs::rename(_file, WithSuffix(_file, kBackupSuffix));
   fs::rename(temporary, _file);
 }
 
-void FileStore::RetirePresentFile() {
-  if (fs::exists(_file)) fs::rename(_file, _isUnreadable ? FreeBadName(_file) : WithSuffix(_file, kBackupSuffix));
-  _isUnreadable = false;
+void FileStore::SetUnreadableFilesAside() {
+  for (; !_unreadable.empty(); _unreadable.pop_back()) {
+    const fs::path& file = _unreadable.back();
+    if (fs::exists(file)) fs::rename(file, FreeBadName(file));
+  }
 }
 
 }  // namespace engine

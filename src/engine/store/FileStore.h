@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -10,15 +11,17 @@ class LogSink;
 
 /// Keeps the values in one flat JSON file, so that a kill at any moment leaves the last flush or the one before it.
 /// The previous good file is kept as NAME.bak and is read when the file itself is missing or unreadable. Opening
-/// changes nothing on the disk: an unreadable file is set aside as NAME.bad by the first write.
+/// changes nothing on the disk: either file, when unreadable, gets the suffix .bad by the first write.
 class FileStore final : public KeyValueStore {
  public:
   FileStore(const std::filesystem::path& file, LogSink& log);
 
  private:
+  using Paths = std::vector<std::filesystem::path>;
+
   struct Contents {
     Values values;
-    bool isUnreadable = false;
+    Paths unreadable;
   };
 
   FileStore(std::filesystem::path file, LogSink& log, Contents contents);
@@ -27,11 +30,11 @@ class FileStore final : public KeyValueStore {
 
   bool Write(const Values& values) override;
   void Replace(const Values& values);
-  void RetirePresentFile();
+  void SetUnreadableFilesAside();
 
   std::filesystem::path _file;
   LogSink& _log;
-  bool _isUnreadable;
+  Paths _unreadable;
   bool _lastWriteFailed = false;
 };
 

@@ -69,6 +69,16 @@ TEST_F(FileStoreTest, UnreadableFilesAreSetAsideAndTheBackupIsUsed) {
   EXPECT_THAT(log.errors, testing::Contains(HasSubstr("save.json cannot be read")));
 }
 
+TEST_F(FileStoreTest, AnUnreadableBackupThatWasTheLastHopeIsReportedAndKeptToo) {
+  folder.Write("save.json", R"({"level": 8)");
+  folder.Write("save.json.bak", R"({"level": 7)");
+  SaveLevel(1);
+  SaveLevel(2);
+  EXPECT_EQ(folder.Read("save.json.bad"), R"({"level": 8)");
+  EXPECT_EQ(folder.Read("save.json.bak.bad"), R"({"level": 7)");
+  EXPECT_THAT(log.errors, testing::Contains(HasSubstr("save.json.bak cannot be read")));
+}
+
 TEST_F(FileStoreTest, AKillBetweenTheTwoRenamesLosesOnlyThatFlush) {
   SaveLevel(4);
   rename(folder / "save.json", folder / "save.json.bak");
