@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/Failures.h"
+
 namespace engine {
 namespace {
 
@@ -11,9 +13,10 @@ constexpr float kTolerance = 1e-4f;
 
 }  // namespace
 
+// Each call into game code is contained by itself: a failure that left through the timeline would keep it from ending.
 void Timeline::Callback::operator()() const {
   // A copy, because the call may replace this callback.
-  if (owner && call) Tween::Call{call}();
+  if (owner && call) Contain(owner.get(), Tween::Call{call});
 }
 
 Timeline::Timeline(const Tracked& target, float seconds, MotionMaker makeMotion)
@@ -78,7 +81,8 @@ void Timeline::FinishLoop() {
 void Timeline::Seek(float time) {
   if (_motion) {
     const float progress = _duration > 0 ? Clamp01(time / _duration) : 1;
-    _motion(curve.empty() ? Evaluate(ease, progress, overshoot) : curve.Evaluate(progress));
+    const float eased = curve.empty() ? Evaluate(ease, progress, overshoot) : curve.Evaluate(progress);
+    Contain(target(), [&] { _motion(eased); });
   }
   time >= std::exchange(_position, time) ? AdvanceParts(time) : RewindParts(time);
 }
@@ -92,10 +96,11 @@ void Timeline::AdvanceParts(float time) {
     const bool completes = time >= part.start + timeline._duration;
     part.isReached = true;
     part.isComplete = completes;
+    const float timeInPart = completes ? timeline._duration : time - part.start;
     timeline.Start();
-    timeline.Seek(completes ? timeline._duration : time - part.start);
-    timeline.onUpdate();
-    if (completes) timeline.onComplete();
+    if (IsAlive()) timeline.Seek(timeInPart);
+    if (IsAlive()) timeline.onUpdate();
+    if (IsAlive() && completes) timeline.onComplete();
   }
 }
 

@@ -86,6 +86,21 @@ TEST_F(Tweening, NothingIsMovedOrCalledOnceItIsDestroyed) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Tweening, ASequenceKilledFromOneOfItsPartsCallsNothingMore) {
+  Tweens::MakeSequence(subject).Append(Rise(100, 0).OnUpdate(subject, Tweens::KillAll).OnComplete(subject, count));
+  Step();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Tweening, ATweenWhoseCallsFailStillEnds) {
+  const auto fail = [](auto...) { throw std::runtime_error("broken"); };
+  const Tween tween = Tweens::Value(subject, 0, 1, 0, fail).OnStepComplete(subject, fail).OnComplete(subject, count);
+  expectedFailures = 2;
+  StepSeconds(1);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Tweening, PausingReachesOnlyTheTweensThatExist) {
   Rise(100, 1).SetId("rise");
   Tweens::PauseAll();
