@@ -7,10 +7,7 @@
 namespace engine {
 namespace {
 
-float AlignmentOf(Text::Align align) {
-  if (align == Text::Align::Center) return 0.5f;
-  return align == Text::Align::Left ? 0 : 1;
-}
+float AlignmentOf(Text::Align align) { return align == Text::Align::Center ? 0.5f : 0; }
 
 }  // namespace
 
@@ -19,8 +16,6 @@ void Text::SetText(std::string text) {
   _text = std::move(text);
   _layout.reset();
 }
-
-void Text::SetStyle(Style style) { _style = style; }
 
 void Text::Draw(DrawContext& context) const {
   if (_text.empty() || _style.size <= 0) return;

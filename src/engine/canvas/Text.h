@@ -12,7 +12,7 @@ namespace engine {
 /// `<color=#RRGGBB>` ... `</color>` and `<sprite name="coin">`, which shows the picture "icons/coin".
 class Text final : public Drawable {
  public:
-  enum class Align { Left, Center, Right };
+  enum class Align { Left, Center };
 
   struct Style {
     float size = 48;
@@ -28,8 +28,6 @@ class Text final : public Drawable {
 
   const std::string& text() const { return _text; }
   void SetText(std::string text);
-  const Style& style() const { return _style; }
-  void SetStyle(Style style);
 
   void Draw(DrawContext& context) const override;
 

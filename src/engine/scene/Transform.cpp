@@ -27,7 +27,10 @@ Transform& Transform::Assign(T& field, const T& value) {
 Transform* Transform::parent() const { return _object.parent() ? &_object.parent()->transform() : nullptr; }
 
 Transform& Transform::SetAnchors(Vec2 min, Vec2 max) { return Assign(_anchorMin, min).Assign(_anchorMax, max); }
-Transform& Transform::SetPivot(Vec2 pivot) { return Assign(_pivot, pivot); }
+Transform& Transform::SetPivot(Vec2 pivot) {
+  if (pivot != _pivot && parent()) parent()->InvalidateLayout();
+  return Assign(_pivot, pivot);
+}
 Transform& Transform::SetAnchoredPosition(Vec2 position) { return Assign(_anchoredPosition, position); }
 
 Transform& Transform::SetSizeDelta(Vec2 size) {

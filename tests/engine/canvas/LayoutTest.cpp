@@ -28,6 +28,9 @@ TEST_F(LayoutTest, AGridAndWhatIsFittedToItAreCurrentWheneverTheyAreRead) {
   EXPECT_THAT(AreaOf(first), IsAbout({155, 205}, {195, 225}));
   EXPECT_THAT(AreaOf(third), IsAbout({155, 175}, {195, 195}));
 
+  third.transform().SetPivot({1, 0});
+  EXPECT_THAT(AreaOf(third), IsAbout({155, 175}, {195, 195}));
+
   first.SetActive(false);
   EXPECT_THAT(AreaOf(third), IsAbout({205, 190}, {245, 210}));
   EXPECT_THAT(AreaOf(board), IsAbout({155, 190}, {245, 210}));

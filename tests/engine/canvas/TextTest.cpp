@@ -28,12 +28,10 @@ class TextTest : public CanvasTest {
 };
 
 TEST_F(TextTest, IsAlignedInItsRectangleAndCentredOnItsCapitals) {
-  Text& text = AddText("abcd");
+  AddText("abcd");
+  AddText("abcd", {.align = Text::Align::Left});
   EXPECT_EQ(Pen(0), Vec2(180, 193));
-  text.SetStyle({.size = 20, .align = Text::Align::Left});
-  EXPECT_EQ(Pen(0), Vec2(100, 193));
-  text.SetStyle({.size = 20, .align = Text::Align::Right});
-  EXPECT_EQ(Pen(3), Vec2(290, 193));
+  EXPECT_EQ(Pen(4), Vec2(100, 193));
 }
 
 TEST_F(TextTest, WrapsBetweenWordsAndFollowsItsTextAndRectangle) {
