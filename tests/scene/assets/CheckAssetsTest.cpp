@@ -86,6 +86,7 @@ TEST_F(ContentRulesTest, APoorBoardBreaksTheRulesOfABoard) {
       {{{"AA."}}, "a hole has nothing standing on it"},
       {{{"AABB"}}, "no truck has a bed for (4, 1)"},
       {{{"AAB", "CDE"}}, "too many solutions for one of the last"},
+      {{{"AAB"}}, "too many small boxes"},
       {{{"AB", "CD"}}, "the tray shows the boxes in the order of the solution"},
       {{.rows = {"AAB"}, .moves = 4, .hasEarthquake = true}, "has too few moves for an earthquake"},
   };

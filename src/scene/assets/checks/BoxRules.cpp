@@ -12,6 +12,8 @@ using Board = ContentReview::Board;
 using Entry = BlocksGridPlaceableTemplateModifier;
 
 constexpr std::string_view kUnlocksFile = "box_unlocks.json";
+constexpr int kMostCellsOfASmallBox = 2;
+constexpr int kMostSmallBoxesLateOn = 1;
 
 template <class Test>
 const Board* FirstBoardWith(const ContentReview& review, Test isWanted) {
@@ -52,6 +54,18 @@ bool IsAsDrawn(const Entry& entry) {
                                                       entry.shapeTemplate->blocksData);
 }
 
+bool IsSmall(const Entry& entry) {
+  return std::ranges::count_if(entry.shapeTemplate->blocksData, &BlockData::IsOccupied) <= kMostCellsOfASmallBox;
+}
+
+/// A small box fits anywhere, so a few of them make a board trivial.
+void CheckSmallBoxesGetRare(ContentReview& review) {
+  for (const Board& board : review.boards().subspan(review.boards().size() / 2)) {
+    review.Expect(std::ranges::count_if(board.pieces(), IsSmall) <= kMostSmallBoxesLateOn, board.place,
+                  "has too many small boxes for the second half of the game");
+  }
+}
+
 }  // namespace
 
 void CheckBoxes(ContentReview& review) {
@@ -63,6 +77,7 @@ void CheckBoxes(ContentReview& review) {
     review.Expect(first != nullptr, kAllLevels, "no box is of " + engine::EnumName(variant));
   }
   CheckUnlocksDiffer(review);
+  CheckSmallBoxesGetRare(review);
   for (const Board& board : review.boards()) {
     review.Expect(std::ranges::all_of(board.pieces(), IsAsDrawn), board.place,
                   "a box is turned, which its picture is not");
