@@ -77,9 +77,11 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Habit kHabits[] = {
-      {28, &Monkey::PressOrRelease}, {24, &Monkey::Wander},     {8, &Monkey::Flick}, {20, &Monkey::MakeGoodMove},
-      {2, &Monkey::WasteMoves},      {7, &Monkey::ClickButton}, {8, &Monkey::Idle},  {2, &Monkey::Minimise},
-      {1, &Monkey::Relaunch},
+      {25, &Monkey::PressOrRelease}, {3, &Monkey::ClickWithABoxInHand},
+      {24, &Monkey::Wander},         {8, &Monkey::Flick},
+      {20, &Monkey::MakeGoodMove},   {2, &Monkey::WasteMoves},
+      {7, &Monkey::ClickButton},     {8, &Monkey::Idle},
+      {2, &Monkey::Minimise},        {1, &Monkey::Relaunch},
   };
   int roll = _random.Int(0, 100);
   for (const Habit& habit : kHabits) {
@@ -188,6 +190,23 @@ void Monkey::ClickButton() {
   support::Press(button, kTidyFinger);
   support::Release(button, kTidyFinger);
   if (support::IsVideoPlaying() && OneIn(4)) Attempt(support::SkipVideo);
+}
+
+void Monkey::ClickWithABoxInHand() {
+  LetGoOfEverything();
+  const std::vector<int> pieces = Player::PiecesInTray();
+  if (pieces.empty() || support::IsVideoPlaying()) return;
+  const int piece = Pick(pieces);
+
+  const int finger = AnyFinger();
+  Player player(finger);
+  Attempt([&] {
+    player.Grab(piece);
+    player.HoldOver(Player::SolutionCell(piece));
+  });
+  _isHeld[finger] = true;
+  _position[finger] = player.pointerPosition();
+  ClickButton();
 }
 
 void Monkey::Minimise() {

@@ -42,6 +42,7 @@ class Monkey final {
   void MakeGoodMove();
   void WasteMoves();
   void ClickButton();
+  void ClickWithABoxInHand();
   void Minimise();
   void Idle();
   void LetGoOfEverything();
