@@ -17,7 +17,6 @@ using engine::Vec2i;
 constexpr Vec2i kProportions{9, 16};
 constexpr Vec2i kLeastSize{270, 480};
 constexpr float kShareOfDesktop = 0.9f;  // leaves room for the title bar
-constexpr std::chrono::milliseconds kLoadTimePerFrame{4};
 
 unsigned ConfiguredVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

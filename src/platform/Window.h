@@ -9,6 +9,8 @@ namespace platform {
 /// The game's window: portrait, resizable, and hidden until there is something to show.
 class Window final {
  public:
+  static constexpr std::chrono::milliseconds kLoadTimePerFrame{4};
+
   /// Throws when there is no display.
   explicit Window(const GameData& data);
 

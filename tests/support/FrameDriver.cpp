@@ -9,6 +9,7 @@
 namespace support {
 namespace {
 
+std::function<void()> beforeEachFrame;
 std::function<void()> afterEachFrame;
 
 engine::InputRouter& Input() { return engine::Runtime::Current().input(); }
@@ -17,11 +18,16 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFra
 
 }  // namespace
 
-FrameObserver::FrameObserver(std::function<void()> afterFrame) { afterEachFrame = std::move(afterFrame); }
-FrameObserver::~FrameObserver() { afterEachFrame = nullptr; }
+FrameObserver::FrameObserver(std::function<void()> afterFrame, std::function<void()> beforeFrame) {
+  afterEachFrame = std::move(afterFrame);
+  beforeEachFrame = std::move(beforeFrame);
+}
+
+FrameObserver::~FrameObserver() { beforeEachFrame = afterEachFrame = nullptr; }
 
 void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (beforeEachFrame) beforeEachFrame();
     engine::Runtime::Current().Step(kFrameSeconds);
     if (afterEachFrame) afterEachFrame();
   }

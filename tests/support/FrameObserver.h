@@ -4,10 +4,10 @@
 
 namespace support {
 
-/// While it lives, calls back after every frame that anything steps. There is one at a time.
+/// While it lives, calls back around every frame that anything steps. There is one at a time.
 class FrameObserver final {
  public:
-  explicit FrameObserver(std::function<void()> afterFrame);
+  explicit FrameObserver(std::function<void()> afterFrame, std::function<void()> beforeFrame = {});
   FrameObserver(const FrameObserver&) = delete;
   ~FrameObserver();
 };

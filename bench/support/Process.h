@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "bench/support/Timing.h"
+
+namespace bench {
+
+/// Another program, which runs for as long as this lives.
+class Process final {
+ public:
+  /// `command` may begin with settings for its environment: "NAME=value".
+  explicit Process(std::vector<std::string> command);
+  Process(const Process&) = delete;
+  ~Process();
+
+  /// Of the processor time of all its threads.
+  Stopwatch StartStopwatch() const;
+  /// The most that it has had resident. Throws when it has ended.
+  double PeakMegabytes() const;
+
+ private:
+  pid_t _id = 0;
+};
+
+}  // namespace bench
