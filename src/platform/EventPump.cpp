@@ -21,6 +21,8 @@ void EventPump::Pump() {
   for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
 }
 
+void EventPump::WaitForEvent(std::chrono::milliseconds limit) { SDL_WaitEventTimeout(nullptr, limit.count()); }
+
 void EventPump::Take(const SDL_Event& event) {
   engine::InputRouter& input = _runtime.input();
   switch (event.type) {

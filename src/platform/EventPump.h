@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 
@@ -21,6 +22,8 @@ class EventPump final {
 
   /// Takes all that is waiting.
   void Pump();
+  /// Returns as soon as there is something to take.
+  static void WaitForEvent(std::chrono::milliseconds limit);
 
   bool isClosed() const { return _isClosed; }
   bool isInBackground() const { return _isInBackground; }

@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr int kBackgroundFrameRate = 10;
+/// Once the picture has stood still for this long, frames come at the slower pace, or as soon as there is input.
+constexpr std::chrono::seconds kDozeAfter{2};
+constexpr std::chrono::milliseconds kDozingFrame{50};
 
 volatile std::sig_atomic_t wasSignalled = false;
 
@@ -29,7 +32,7 @@ void MainLoop::RunFrame() {
   if (_events.isInBackground()) return;
   _runtime.Step(elapsed.count());
   _runtime.Draw(_list);
-  _window.Show(_list);
+  if (_window.Show(_list)) _lastPicture = now;
 }
 
 void MainLoop::RunUntilQuit() {
@@ -44,6 +47,7 @@ void MainLoop::WaitForNextFrame() {
   const int rate = _events.isInBackground() ? kBackgroundFrameRate : std::max(_runtime.targetFrameRate(), 1);
   // A late frame is not made up for with early ones.
   _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+  if (_lastFrame - _lastPicture > kDozeAfter) EventPump::WaitForEvent(kDozingFrame);
   std::this_thread::sleep_until(_nextFrame);
 }
 

@@ -27,6 +27,7 @@ class MainLoop final {
   EventPump _events;
   engine::DrawList _list;
   Clock::time_point _lastFrame = Clock::now();
+  Clock::time_point _lastPicture = _lastFrame;
   Clock::time_point _nextFrame = _lastFrame;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::size_t kBudgetBytes = 6 << 20;
+constexpr std::size_t kBudgetBytes = 3 << 20;
 constexpr std::array kSizes{24, 34, 48, 68, 96, 136, 192, 272};
 constexpr float kLeastShrink = 1.35f;
 

@@ -15,6 +15,13 @@ class LoadBudget final {
   bool IsSpent() const { return _left <= Duration::zero(); }
   void Refill() { _left = _perFrame; }
 
+  /// Whether a load that is expected to take this long may begin. One that does not fit ends the frame's loading, and
+  /// waits for a frame in which it comes first.
+  bool Admit(Duration expected) {
+    if (expected > _left && _left != _perFrame) _left = Duration::zero();
+    return !IsSpent();
+  }
+
   /// Gives what `load` gives, and charges the time it took.
   template <class Load>
   auto Charge(Load&& load) {

@@ -11,9 +11,13 @@ namespace {
 
 using engine::Sprite;
 
-constexpr std::size_t kLargeBudgetBytes = 40 << 20;
-constexpr std::size_t kSmallBudgetBytes = 18 << 20;
+constexpr std::size_t kKeptBudgetBytes = 40 << 20;
+constexpr std::size_t kPassingBudgetBytes = 14 << 20;
 constexpr float kLargeArea = 600'000;
+/// Large, but never seen again once play has begun.
+constexpr std::string_view kTitlePicture = "screens/backdrop";
+/// Roughly, on a slow machine.
+constexpr std::chrono::nanoseconds kLoadTimePerByte{4};
 /// A copy may be enlarged by this much before the next finer one is needed.
 constexpr float kMostEnlargement = 1.1f;
 
@@ -22,6 +26,10 @@ bool IsLarge(const Sprite& sprite) { return AreaOf(&sprite) >= kLargeArea; }
 
 std::size_t BytesOf(const Sprite& sprite, int halvings) {
   return sizeof(std::uint32_t) * static_cast<std::size_t>(AreaOf(&sprite)) >> 2 * halvings;
+}
+
+LoadBudget::Duration LoadTimeOf(const Sprite& sprite, int halvings) {
+  return kLoadTimePerByte * BytesOf(sprite, halvings);
 }
 
 int HalvingsFor(float pixelsPerSpriteUnit) {
@@ -42,7 +50,7 @@ Texture LoadTexture(SDL_Renderer& renderer, const std::filesystem::path& file) t
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer& renderer, const GameData& data, LoadBudget& budget)
-    : _renderer(renderer), _data(data), _budget(budget), _large(kLargeBudgetBytes), _small(kSmallBudgetBytes) {}
+    : _renderer(renderer), _data(data), _budget(budget), _kept(kKeptBudgetBytes), _passing(kPassingBudgetBytes) {}
 
 void PictureCache::BeginFrame(float pixelsPerUnit) {
   _pixelsPerUnit = pixelsPerUnit;
@@ -53,12 +61,12 @@ const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
   // A large picture keeps to its preloaded copy, however an animation scales it.
   const int halvings = IsLarge(sprite) ? _windowHalvings : HalvingsFor(scale * _pixelsPerUnit);
   if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
-  return _budget.IsSpent() ? StandIn(sprite) : Load(sprite, halvings);
+  return _budget.Admit(LoadTimeOf(sprite, halvings)) ? Load(sprite, halvings) : StandIn(sprite);
 }
 
 void PictureCache::EndFrame() {
-  _large.EndFrame();
-  _small.EndFrame();
+  _kept.EndFrame();
+  _passing.EndFrame();
 }
 
 void PictureCache::Preload() {
@@ -66,20 +74,23 @@ void PictureCache::Preload() {
     const Sprite& sprite = *_toPreload.back();
     const Cache& cache = CacheOf(sprite);
     if (cache.Contains({&sprite, _windowHalvings}) || !cache.HasRoomFor(BytesOf(sprite, _windowHalvings))) continue;
+    if (!_budget.Admit(LoadTimeOf(sprite, _windowHalvings))) return;
     Load(sprite, _windowHalvings);
   }
 }
 
 void PictureCache::StartOver(int windowHalvings) {
   _windowHalvings = windowHalvings;
-  _large.Clear();
-  _small.Clear();
+  _kept.Clear();
+  _passing.Clear();
   _toPreload.clear();
   for (const auto& [name, sprite] : _data.sprites().all()) _toPreload.push_back(sprite.get());
   std::ranges::sort(_toPreload, {}, AreaOf);
 }
 
-PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) { return IsLarge(sprite) ? _large : _small; }
+PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
+  return IsLarge(sprite) && sprite.name != kTitlePicture ? _kept : _passing;
+}
 
 const Texture& PictureCache::StandIn(const Sprite& sprite) {
   for (int halvings = 0; halvings <= kMostHalvings; ++halvings) {

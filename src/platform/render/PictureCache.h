@@ -38,8 +38,8 @@ class PictureCache final {
   float _pixelsPerUnit = 1;
   int _windowHalvings = -1;
   // Apart, so that the many small pictures never push out one that takes long to load again.
-  Cache _large;
-  Cache _small;
+  Cache _kept;
+  Cache _passing;
   std::vector<const engine::Sprite*> _toPreload;  // the next one last
 };
 
