@@ -12,10 +12,10 @@ namespace {
 using engine::Sprite;
 
 constexpr std::size_t kKeptBudgetBytes = 40 << 20;
-constexpr std::size_t kPassingBudgetBytes = 14 << 20;
-constexpr float kLargeArea = 600'000;
+constexpr std::size_t kPassingBudgetBytes = 12 << 20;
+constexpr float kLargeArea = 300'000;
 /// Large, but never seen again once play has begun.
-constexpr std::string_view kTitlePicture = "screens/backdrop";
+constexpr std::array kTitlePictures{"screens/backdrop", "screens/logo"};
 /// Roughly, on a slow machine.
 constexpr std::chrono::nanoseconds kLoadTimePerByte{4};
 /// A copy may be enlarged by this much before the next finer one is needed.
@@ -89,7 +89,7 @@ void PictureCache::StartOver(int windowHalvings) {
 }
 
 PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
-  return IsLarge(sprite) && sprite.name != kTitlePicture ? _kept : _passing;
+  return IsLarge(sprite) && std::ranges::count(kTitlePictures, sprite.name) == 0 ? _kept : _passing;
 }
 
 const Texture& PictureCache::StandIn(const Sprite& sprite) {

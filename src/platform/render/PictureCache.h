@@ -37,7 +37,7 @@ class PictureCache final {
   LoadBudget& _budget;
   float _pixelsPerUnit = 1;
   int _windowHalvings = -1;
-  // Apart, so that the many small pictures never push out one that takes long to load again.
+  // The large pictures of play are kept apart, so that the many small ones never push them out: they load slowly.
   Cache _kept;
   Cache _passing;
   std::vector<const engine::Sprite*> _toPreload;  // the next one last
