@@ -23,7 +23,7 @@ constexpr int kLidPassesAtMost = 6;
 
 ManHoleLidDragManager* WaitingLids() {
   const auto& sets = HeadlessGame::Find<BlockGridPlayer>().state().manHoleLidDragManagers;
-  const bool isWaiting = !sets.empty() && sets.back()->IsRunning() && !sets.back()->AreAllHolesClosed();
+  const bool isWaiting = !sets.empty() && sets.back() && sets.back()->IsRunning() && !sets.back()->AreAllHolesClosed();
   return isWaiting ? sets.back().get() : nullptr;
 }
 
