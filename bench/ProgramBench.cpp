@@ -84,8 +84,8 @@ void PeakMemory(benchmark::State& state, const Monitor& monitor) {
     const std::unique_ptr<Process> game = desktop.StartGame();
     desktop.WaitUntilStill();
     const double peak = game->PeakMegabytes();
-    Record({fmt::format("Peak memory above a bare window, {} x {}", monitor.window.x, monitor.window.y), peak - bare,
-            80, "MB", fmt::format("{:.0f} MB against {:.0f} MB", peak, bare)});
+    Record({fmt::format("Peak memory at launch, {} x {}", monitor.window.x, monitor.window.y), peak - bare, 80, "MB",
+            fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});
   }
 }
 
