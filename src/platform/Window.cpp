@@ -63,6 +63,7 @@ Window::Window(const GameData& data)
       _sdlRenderer(OpenRenderer(*_window)),
       _renderer(*_sdlRenderer, data, kLoadTimePerFrame) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
+  _renderer.Hurry();  // the sooner the first picture the better, and the next few sharpen it
 }
 
 bool Window::Show(const engine::DrawList& list) {

@@ -50,6 +50,7 @@ class WindowTest : public testing::Test, protected support::TestHost {
 };
 
 TEST_F(WindowTest, DrawsOnlyWhenThePictureChangedOrWasLost) {
+  EXPECT_TRUE(Draws()) << "the first picture was a hurried one";
   EXPECT_FALSE(Draws());
   SceneRoot().Add<Image>();
   EXPECT_TRUE(Draws());

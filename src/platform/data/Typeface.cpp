@@ -21,9 +21,9 @@ char32_t ShapeOf(char32_t character) { return character == U'0' ? U'O' : charact
 
 class Typeface::Face {
  public:
-  explicit Face(const std::filesystem::path& file) {
+  explicit Face(const std::filesystem::path& file) : _bytes(ReadOrThrow(file)) {
     if (TTF_Init() != 0) ThrowSdlError("Fonts cannot be read");
-    _font = TTF_OpenFont(file.c_str(), kMeasuringSize);
+    _font = TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), std::ssize(_bytes)), /*freesrc=*/1, kMeasuringSize);
     if (!_font) ThrowDamaged(file);
     TTF_SetFontHinting(_font, TTF_HINTING_NONE);
   }
@@ -58,6 +58,7 @@ class Typeface::Face {
   }
 
  private:
+  std::string _bytes;  // opened as a file, the font would seek and read many times for every glyph
   TTF_Font* _font;
 };
 

@@ -13,12 +13,13 @@ class LoadBudget final {
   explicit LoadBudget(Duration perFrame) : _perFrame(perFrame), _left(perFrame) {}
 
   bool IsSpent() const { return _left <= Duration::zero(); }
+  void Forfeit() { _left = Duration::zero(); }
   void Refill() { _left = _perFrame; }
 
   /// Whether a load that is expected to take this long may begin. One that does not fit ends the frame's loading, and
   /// waits for a frame in which it comes first.
   bool Admit(Duration expected) {
-    if (expected > _left && _left != _perFrame) _left = Duration::zero();
+    if (expected > _left && _left != _perFrame) Forfeit();
     return !IsSpent();
   }
 

@@ -40,6 +40,7 @@ void Renderer::FinishFrame() {
 
 void Renderer::DrawMargins(const Rect& canvas, Vec2 outputSize) {
   _painter.Clear(kMarginNear);
+  if (canvas.size() == outputSize) return;
   const Corners inner = engine::CornersOf(canvas);
   const Corners outer = engine::CornersOf({Vec2(0), outputSize});
   for (std::size_t side = 0; side < inner.size(); ++side) {

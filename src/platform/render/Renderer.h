@@ -16,6 +16,8 @@ class Renderer final {
  public:
   Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
 
+  /// The next list is drawn from the coarsest copies of its pictures.
+  void Hurry() { _budget.Forfeit(); }
   void Draw(const engine::DrawList& list);
   /// False when drawing the last list again may give a better picture.
   bool IsSharp() const { return _isSharp; }
