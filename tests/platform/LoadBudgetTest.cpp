@@ -1,8 +1,8 @@
-#include "platform/render/LoadBudget.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "platform/render/LoadBudget.h"
 
 namespace platform {
 namespace {
