@@ -53,7 +53,8 @@ TEST_F(AssetEditingTest, AShapeIsWipedOnlyByAUsableNewSize) {
 
   shape.size = {1, 2};
   shape.OnValidate();
-  EXPECT_THAT(std::vector(shape.blocksData.begin(), shape.blocksData.end()), testing::ElementsAre(BlockData::Empty({0, 0}), BlockData::Empty({0, 1})));
+  EXPECT_THAT(std::vector(shape.blocksData.begin(), shape.blocksData.end()),
+              testing::ElementsAre(BlockData::Empty({0, 0}), BlockData::Empty({0, 1})));
 }
 
 TEST(BoxArtwork, AShapeAndItsProfileNumberTheVariantsDifferently) {
