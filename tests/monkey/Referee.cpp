@@ -149,6 +149,8 @@ Referee::Cost Referee::CostOf(const Piece& before, Place now, std::optional<Vec2
     const bool mayBeFree = before.place != Place::Flight && cell == before.lastCell;
     return {mayBeFree ? 0 : 1, 1};
   }
+  // A quake can throw a box off in the very frame in which it was dropped.
+  if (now == Place::Flight && before.place == Place::Hand) return {0, 1};
   const bool isReturned = now == Place::Tray && (before.wasLifted || before.place == Place::Board);
   return isReturned ? Cost{1, 1} : Cost();
 }

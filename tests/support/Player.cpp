@@ -169,7 +169,7 @@ void Player::TakeBack(int piece) {
 
 void Player::Solve() {
   WaitUntilReady();
-  for (int piece = 0; piece < PieceCount(); ++piece) {
+  for (int piece = 0; piece < PieceCount() && !IsGameOver(); ++piece) {
     if (IsMisplaced(piece)) TakeBack(piece);
   }
   while (!IsGameOver()) {

@@ -17,7 +17,8 @@ void BuildMovesBadge(SceneBuilder& scene) {
   engine::Text::Style number = kit.Outlined(84);
   number.color = kit.palette().orange;
   auto& references = badge.Add<LevelMovesCounter>().references();
-  references.movesText = kit.AddLabel(badge, "MovesText", "", {0, -14}, {130, 90}, number);
+  references.movesText = kit.AddLabel(badge, "MovesText", "", {0, 0}, {130, 90}, number);
+  references.movesText->transform().SetPivot({0.5f, 0.65f});  // so that its pulse stays clear of the caption
   references.controller = scene.layers.boardContainer.transform();
   scene.Link(references.featureUnlockPreviewWidget, references.specialBlocksGridController,
              references.progressionBarManager);
