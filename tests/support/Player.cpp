@@ -25,7 +25,8 @@ constexpr float kAimTolerance = 8;
 constexpr float kRestingSpeed = 1;
 /// A carried box rises faster than the pointer, so a full correction would overshoot.
 constexpr float kAimGain = 0.87f;
-constexpr int kAimAttempts = 12;
+/// Enough to outlast a quake, under which the cell does not hold still.
+constexpr int kAimAttempts = 60;
 
 void Require(bool condition, const std::string& failure) {
   if (!condition) throw std::runtime_error(failure);

@@ -119,6 +119,7 @@ void BuildResultCard(SceneBuilder& scene) {
   result.playStayAnimationAfterShow = false;
 
   auto& references = result.references();
+  references.canvasGroup = dialog.animator.references().targetCanvasGroup;
   references.enableWin.emplace_back(AddSunburst(kit, screen, dialog.card));
   SceneObject& heap = AddWinSet(kit, dialog.card, references);
   SceneObject& arrow = AddLoseSet(kit, dialog.card, references);

@@ -6,6 +6,7 @@
 #include "core/FeedbackPlayer.h"
 #include "engine/animation/AnimationStates.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/store/KeyValueStore.h"
 #include "level/GamePlayManager.h"
@@ -94,7 +95,11 @@ void ResultScreen::OnRewarded(std::string_view placementName) {
   GoBack();
 }
 
+// A video started from the fading screen would be watched for nothing.
+void ResultScreen::BeforeHideAnimation() { _references.canvasGroup->interactable = false; }
+
 void ResultScreen::AfterHideAnimation() {
+  _references.canvasGroup->interactable = true;
   _references.coinDepositeAnimator->object().SetActive(false);
   if (_state.gameEndReason == EGameEndReason::PlacedAllBoxes) _references.levelMovesCounter->OnWin();
   if (_state.gameEndReason == EGameEndReason::MovesOver) _references.levelMovesCounter->OnLose();

@@ -30,6 +30,7 @@ class ResultScreen final : public AnimatedScreenBase {
     Handle<SceneObject> winFooter;
     Handle<FeatureUnlockPreviewWidget> featureUnlockPreviewWidget;
     Handle<LevelMovesCounter> levelMovesCounter;
+    Handle<engine::CanvasGroup> canvasGroup;
     Handle<engine::AnimationStates> coinDepositeAnimator;  ///< the coins are paid half-way through its state
   };
 
@@ -58,6 +59,7 @@ class ResultScreen final : public AnimatedScreenBase {
   int QuitOrder() const override;
 
   void BeforeShowAnimation(const IScreenData* data) override;
+  void BeforeHideAnimation() override;
   void AfterHideAnimation() override;
 
   bool isWin() const { return _state.gameEndReason == EGameEndReason::PlacedAllBoxes; }

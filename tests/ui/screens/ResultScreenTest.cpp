@@ -96,6 +96,14 @@ TEST_F(ResultScreenTest, TheVideoPaysAHundredInsteadAndOnlyOnce) {
   EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(ResultScreenTest, NoVideoCanBeStartedWhileItFadesOut) {
+  WinThirdLevel();
+  Reward(PLACEMENTS::WIN);
+  Click(FindObject("DoubleRewardButton"));
+  EXPECT_FALSE(StepUntil(IsVideoPlaying, 0.1f));
+  ExpectBackInTheGame();
+}
+
 TEST_F(ResultScreenTest, ASecondContinueDoesNotPayAgainButAVideoStillDoes) {
   WinThirdLevel();
   ContinueUntilPaid();
