@@ -14,7 +14,7 @@
 #include "level/progress/SubLevelProgressionBarManager.h"
 #include "level/unlocks/BoxUnlockData.h"
 #include "mechanics/EarthQuake.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "mechanics/manholes/ManHoleLidDragManager.h"
 #include "mechanics/trucks/TruckSetup.h"
 #include "powerups/PowerupController.h"

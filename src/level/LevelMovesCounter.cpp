@@ -17,7 +17,7 @@
 #include "level/StoreKeys.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
 #include "level/progress/SubLevelProgressionBarManager.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/BlocksGridGameStateObserver.h"
 #include "puzzle/model/AllGridLevelsData.h"
 

@@ -10,7 +10,7 @@
 #include "level/StoreKeys.h"
 #include "level/resources/ResourceManager.h"
 #include "mechanics/boxes/BlocksGridSpecialBlock.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/BlockGridController.h"
 #include "puzzle/input/Draggable.h"
 #include "puzzle/model/BlocksGridData.h"

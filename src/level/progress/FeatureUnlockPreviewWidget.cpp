@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "level/LevelPosition.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "ui/widgets/LoadingBar.h"
 
 namespace com::Vantrel {

@@ -3,7 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "level/GamePlayManager.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/BlockGridController.h"
 #include "puzzle/grid/CellPositions.h"
 #include "puzzle/input/Draggable.h"

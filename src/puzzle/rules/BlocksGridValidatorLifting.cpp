@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/system/Random.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "mechanics/hints/HintPlaceable.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"

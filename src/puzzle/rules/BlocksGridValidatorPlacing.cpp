@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/FeedbackPlayer.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/grid/CellPositions.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/system/Random.h"
 #include "mechanics/boxes/BlocksGridSpecialBlock.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/input/Draggable.h"
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"
 #include "ui/board/TilesSpecialPresentation.h"

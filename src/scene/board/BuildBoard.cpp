@@ -1,7 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "level/LevelMovesCounter.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "mechanics/hints/HintPlaceable.h"
 #include "powerups/PowerupController.h"
 #include "powerups/tutorial/PowerupFTUE.h"

@@ -1,5 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"
 #include "puzzle/tray/BlocksGridPlaceableGenerator.h"

@@ -6,7 +6,7 @@
 #include "level/progress/FeatureUnlockPreviewWidget.h"
 #include "level/progress/SubLevelProgressionBarManager.h"
 #include "mechanics/EarthQuake.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "mechanics/trucks/TruckSetup.h"
 #include "powerups/PowerupController.h"
 #include "scene/Builders.h"

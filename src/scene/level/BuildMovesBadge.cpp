@@ -2,7 +2,7 @@
 #include "level/LevelMovesCounter.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
 #include "level/progress/SubLevelProgressionBarManager.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 

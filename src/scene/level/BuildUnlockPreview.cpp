@@ -1,6 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 #include "ui/widgets/LoadingBar.h"

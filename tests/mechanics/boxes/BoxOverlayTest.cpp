@@ -1,5 +1,5 @@
 #include "engine/canvas/Image.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/model/BlockDataExtensions.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"

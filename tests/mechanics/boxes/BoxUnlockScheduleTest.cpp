@@ -1,6 +1,6 @@
 #include "engine/draw/Sprite.h"
 #include "level/StoreKeys.h"
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "support/EngineTest.h"
 
 namespace com::Vantrel {

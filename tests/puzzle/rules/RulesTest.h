@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/model/BlockDataExtensions.h"
 #include "puzzle/rules/BlocksGridValidator.h"
 #include "puzzle/tray/BlocksGridPlaceableDeck.h"

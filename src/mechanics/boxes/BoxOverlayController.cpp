@@ -1,4 +1,4 @@
-#include "mechanics/boxes/SpecialBlocksGridController.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 
 #include <algorithm>
 #include <limits>
