@@ -31,6 +31,7 @@ void GameplayEventParams::OnSetup(SetupArgs args) {
   _gamePlayEventData.Reset();
   _gamePlayEventData.SetIsRetry(args.isRetry, engine::EnumName(args.retryReason));
   _gamePlayEventData.TryIncrementAttemptCounter();
+  engine::Store().Flush();  // or a kill would have the next start repeat this attempt's number
 }
 
 GamePlayEventData::GamePlayEventData(const GameplayAnalytics* analytics)

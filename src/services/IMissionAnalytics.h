@@ -31,7 +31,7 @@ class IMissionAnalytics {
  public:
   virtual void MissionStarted(const Mission& mission, const ParamDictionary* additionalData) = 0;
   virtual void MissionStep(const Mission& mission, int userScore, const ParamDictionary* additionalData,
-                           const std::optional<MissionReward>& reward, const std::string& stepName) = 0;
+                           const std::optional<MissionReward>& reward, const std::optional<std::string>& stepName) = 0;
   virtual void MissionCompleted(const Mission& mission, int userScore, const ParamDictionary* additionalData,
                                 const std::optional<MissionReward>& reward) = 0;
   virtual void MissionFailed(const Mission& mission, int userScore, const ParamDictionary* additionalData,

@@ -9,7 +9,8 @@ void LocalMissionAnalytics::MissionStarted(const Mission& mission, const ParamDi
 }
 
 void LocalMissionAnalytics::MissionStep(const Mission& mission, int userScore, const ParamDictionary* additionalData,
-                                        const std::optional<MissionReward>& reward, const std::string& stepName) {
+                                        const std::optional<MissionReward>& reward,
+                                        const std::optional<std::string>& stepName) {
   Record({.kind = Kind::Step, .mission = mission, .userScore = userScore, .reward = reward, .subject = stepName},
          additionalData);
 }

@@ -17,7 +17,8 @@ struct MissionCall {
   Mission mission;
   int userScore = 0;
   std::optional<MissionReward> reward;
-  std::string subject;  ///< the step's, the feature's or the power-up's name, the fail reason, or the placement
+  /// The step's, the feature's or the power-up's name, the fail reason, or the placement. A step may have none.
+  std::optional<std::string> subject;
   std::string featureType;
   std::string network;
   int level = 0;
@@ -29,7 +30,7 @@ class LocalMissionAnalytics final : public IMissionAnalytics {
  public:
   void MissionStarted(const Mission& mission, const ParamDictionary* additionalData) override;
   void MissionStep(const Mission& mission, int userScore, const ParamDictionary* additionalData,
-                   const std::optional<MissionReward>& reward, const std::string& stepName) override;
+                   const std::optional<MissionReward>& reward, const std::optional<std::string>& stepName) override;
   void MissionCompleted(const Mission& mission, int userScore, const ParamDictionary* additionalData,
                         const std::optional<MissionReward>& reward) override;
   void MissionFailed(const Mission& mission, int userScore, const ParamDictionary* additionalData,

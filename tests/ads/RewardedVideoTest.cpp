@@ -104,18 +104,25 @@ TEST_F(RewardedVideoTest, TheGameStandsStillDuringAVideo) {
   EXPECT_THAT(services.adMediation.calls().pauses, ElementsAre(true, false));
 }
 
-TEST_F(RewardedVideoTest, MediationPaysEachWatchedVideoOnceAndNoSkippedOne) {
+TEST_F(RewardedVideoTest, EachProviderPaysEachWatchedVideoOnceAndNoSkippedOne) {
+  struct Case {
+    const char* provider;
+    bool mediationHasAds;
+    bool rewardsAfterClosing;
+  };
+  const Case cases[] = {{"mediation", true, false}, {"mediation, rewarding late", true, true}, {"publisher", false}};
   Step(kStartUpFrames);
-  for (const bool rewardsAfterClosing : {false, true}) {
+  for (const auto& [provider, mediationHasAds, rewardsAfterClosing] : cases) {
+    services.adMediation.SetHasAds(mediationHasAds);
     services.adMediation.script().rewardsAfterClosing = rewardsAfterClosing;
     rewards.clear();
     Skip("RVFreeCoins");
     Watch("Hint");
     Skip("RVFreeCoins");
     Watch("ExtraMoves");
-    EXPECT_THAT(rewards, ElementsAre("Hint", "ExtraMoves")) << "rewards after closing: " << rewardsAfterClosing;
+    EXPECT_THAT(rewards, ElementsAre("Hint", "ExtraMoves")) << provider;
   }
-  EXPECT_THAT(services.publisherAds.shownPlacements(), IsEmpty());
+  EXPECT_THAT(services.publisherAds.shownPlacements(), ElementsAre("RVFreeCoins", "Hint", "RVFreeCoins", "ExtraMoves"));
 }
 
 TEST_F(RewardedVideoTest, ThePublisherStepsInUntilMediationHasAnAdAgain) {
@@ -142,14 +149,18 @@ TEST_F(RewardedVideoTest, AShowKeepsTheCurrentProviderButAQueryMovesToTheBest) {
   EXPECT_THAT(services.adMediation.calls().shownPlacements, ElementsAre("RVFreeCoins"));
 }
 
-TEST_F(RewardedVideoTest, ThePublisherReportsTheMissionAndPaysOnClose) {
+TEST_F(RewardedVideoTest, ThePublisherReportsTheMissionOfEachShowThatStarts) {
   services.adMediation.script().failsToStart = true;
   store.SetInt("current_level", 0);
   store.SetInt("current_attempt", 0);
   Step(kStartUpFrames);
-  Skip("");
+  services.publisherAds.script().refusesToShow = true;
+  EXPECT_FALSE(manager->ShowRewardedVideo("Hint"));
 
+  services.publisherAds.script().refusesToShow = false;
+  Watch("");
   EXPECT_THAT(rewards, ElementsAre("default"));
+  ASSERT_EQ(services.missionAnalytics.calls().size(), 1u);
   const MissionCall& call = services.missionAnalytics.calls().at(0);
   EXPECT_EQ(call.subject, "default");
   EXPECT_EQ(call.network, "OrvikAds");

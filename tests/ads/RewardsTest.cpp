@@ -17,7 +17,9 @@ class RewardsTest : public GameTest {
   /// Coins, moves, and boxes in the tray.
   using Holdings = std::tuple<int, int, int>;
 
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  void Start() {
     Launch({.editContent = WithBoard({.rows = {"AAB", "CDB"}, .moves = 8})});
     Player::WaitUntilReady();
     StepSeconds(1);
@@ -48,14 +50,20 @@ class RewardsTest : public GameTest {
 };
 
 TEST_F(RewardsTest, EachButtonPaysItsOwnRewardAndOnlyForAWatchedVideo) {
-  EXPECT_EQ(After(PLACEMENTS_ENUM::FREE_COINS, WatchVideo), Holdings(140, 8, 4));
-  EXPECT_EQ(After(PLACEMENTS_ENUM::HINT, SkipVideo), Holdings(140, 8, 4));
-  EXPECT_EQ(After(PLACEMENTS_ENUM::EXTRAMOVES, WatchVideo), Holdings(140, 18, 4));
-  EXPECT_EQ(After(PLACEMENTS_ENUM::HINT, WatchVideo), Holdings(140, 17, 3));
+  for (const bool mediationHasAds : {true, false}) {
+    if (!mediationHasAds) Start();
+    services().adMediation.SetHasAds(mediationHasAds);
+    EXPECT_EQ(After(PLACEMENTS_ENUM::FREE_COINS, WatchVideo), Holdings(140, 8, 4));
+    EXPECT_EQ(After(PLACEMENTS_ENUM::HINT, SkipVideo), Holdings(140, 8, 4));
+    EXPECT_EQ(After(PLACEMENTS_ENUM::EXTRAMOVES, SkipVideo), Holdings(140, 8, 4));
+    EXPECT_EQ(After(PLACEMENTS_ENUM::EXTRAMOVES, WatchVideo), Holdings(140, 18, 4));
+    EXPECT_EQ(After(PLACEMENTS_ENUM::HINT, WatchVideo), Holdings(140, 17, 3));
 
-  EXPECT_EQ(Logged("resource_event").Get<int>("current_balance"), 40);
-  EXPECT_EQ(Logged("resource_event").Get<std::string>("reason"), "RVFreeCoins");
-  EXPECT_NO_THROW(Logged("moves_added"));
+    EXPECT_EQ(Logged("resource_event").Get<int>("current_balance"), 40);
+    EXPECT_EQ(Logged("resource_event").Get<std::string>("reason"), "RVFreeCoins");
+    EXPECT_NO_THROW(Logged("moves_added"));
+    EXPECT_EQ(services().publisherAds.shownPlacements().size(), mediationHasAds ? 0u : 5u);
+  }
 }
 
 TEST_F(RewardsTest, TheVideoCoversTheGameAndTakesEveryPress) {

@@ -8,7 +8,9 @@
 #include "analytics/events/ResourceEvent.h"
 #include "analytics/events/ScreenEvent.h"
 #include "analytics/missions/FakeOrvikAnalyticsTest.h"
+#include "analytics/missions/MissionRecord.h"
 #include "analytics/missions/OrvikAnalyticsWrapper.h"
+#include "analytics/missions/PublisherCall.h"
 #include "level/unlocks/IFeatureUnlockData.h"
 #include "powerups/PowerupPopupData.h"
 #include "support/Analytics.h"
@@ -148,6 +150,33 @@ TEST_F(Missions, QuitAbandonsTheMissionOnlyStraightAfterAStartOrAStep) {
   LogAnalytics(ResourceEvent(ResourceEvent::EventData()));
   Quit();
   EXPECT_THAT(TakeCalls(), ElementsAre("Started main/main_1/1 #1"));
+}
+
+TEST_F(Missions, OnlyAStepMayLackItsText) {
+  using EventType = MissionRecord::EventType;
+  MissionRecord step;
+  step.eventType = EventType::MissionStep;
+  CallPublisher(publisher(), step);
+  EXPECT_EQ(LastCall().kind, MissionCall::Kind::Step);
+  EXPECT_EQ(LastCall().subject, std::nullopt);
+
+  MissionRecord failure;
+  failure.eventType = EventType::MissionFailed;
+  MissionRecord nameless;
+  nameless.eventType = EventType::FeatureUnlocked;
+  nameless.featureType = "Box";
+  MissionRecord typeless = nameless;
+  typeless.featureName = "Crate";
+  typeless.featureType.reset();
+  const std::pair<MissionRecord, std::string> incomplete[] = {
+      {failure, "Orvik_Event_MissionFailed has no failReason"},
+      {nameless, "Orvik_Event_FeatureUnlocked has no featureName"},
+      {typeless, "Orvik_Event_FeatureUnlocked has no featureType"},
+  };
+  for (const auto& [record, message] : incomplete) {
+    EXPECT_THAT([&] { CallPublisher(publisher(), record); }, testing::ThrowsMessage<std::logic_error>(message));
+  }
+  EXPECT_EQ(publisher().calls().size(), 1u);
 }
 
 TEST_F(Missions, StandInForgetsOldCalls) {

@@ -16,13 +16,10 @@ using testing::StartsWith;
 
 using Lines = std::vector<std::string>;
 
+/// A drag logs once for each movement of the box, and so does the publisher's step.
 const std::string kDrag = "level_in_play BlockPicked_1";
-
-/// A drag logs once for each movement, so a run of equal lines is kept as one.
-Lines WithoutRepeats(Lines lines) {
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  return lines;
-}
+const std::string kDragStepOn1 = "Step soft_fail main/main_1/1 #1";
+const std::string kDragStepOn2 = "Step soft_fail main/main_2/2 #1";
 
 class ScriptedPlay : public support::GameTest {
  protected:
@@ -31,14 +28,12 @@ class ScriptedPlay : public support::GameTest {
     Bus().Subscribe<OnAnalyticsEventLogged>(Bus(), [this](const auto& message) { Note(*message.analyticsEvent); });
   }
 
-  void ExpectEvents(const Lines& expected) {
-    EXPECT_THAT(WithoutRepeats(std::exchange(events, {})), ElementsAreArray(expected));
-  }
+  void ExpectEvents(const Lines& expected) { EXPECT_THAT(std::exchange(events, {}), ElementsAreArray(expected)); }
 
   void ExpectCalls(const Lines& expected) {
     Lines calls;
     for (const MissionCall& call : services().missionAnalytics.TakeCalls()) calls.push_back(support::CallText(call));
-    EXPECT_THAT(WithoutRepeats(calls), ElementsAreArray(expected));
+    EXPECT_THAT(calls, ElementsAreArray(expected));
   }
 
   void WaitFor(const std::string& event) {
@@ -70,14 +65,14 @@ TEST_F(ScriptedPlay, LaunchLoseReviveWinAndQuit) {
   EXPECT_THAT(support::CachedEventNames(), ElementsAre("app_open", "screen_event"));
   Player::WaitUntilReady();
   ExpectEvents({"level_in_play Start_0", "level_start", "screen_event GameScreen opened"});
-  ExpectCalls({"Started main/main_1/1 #1"});
+  ExpectCalls({"Started main/main_1/1 #1", "Started main/main_1/1 #1"});
 
   player.DragTo(0, {0, 1});
   player.DragTo(0, {0, 0});
   WaitFor("level_out_of_play timer_up");
-  ExpectEvents({kDrag, "level_retry pause_popup manually", "screen_event ResultScreen opened MovesOver",
+  ExpectEvents({kDrag, kDrag, "level_retry pause_popup manually", "screen_event ResultScreen opened MovesOver",
                 "level_out_of_play timer_up"});
-  ExpectCalls({"Step soft_fail main/main_1/1 #1", "Abandoned main/main_1/1 #1", "Failed MovesOver main/main_1/1 #1",
+  ExpectCalls({kDragStepOn1, kDragStepOn1, "Abandoned main/main_1/1 #1", "Failed MovesOver main/main_1/1 #1",
                "Step soft_fail main/main_1/1 #1"});
 
   PressWhenSettled("ReviveButton");
@@ -96,16 +91,17 @@ TEST_F(ScriptedPlay, LaunchLoseReviveWinAndQuit) {
 
   player.Solve();
   WaitFor("level_start");
-  ExpectEvents(
-      {kDrag, "level_in_play LinesCleared_1", "level_in_play Completed_0", "level_session_summary", "level_start"});
-  ExpectCalls({"Step soft_fail main/main_1/1 #1", "Step ftue main/main_1/1 #1", "Step session_summary main/main_1/1 #2",
-               "Started main/main_2/2 #1"});
+  ExpectEvents({kDrag, kDrag, kDrag, kDrag, "level_in_play LinesCleared_1", "level_in_play Completed_0",
+                "level_session_summary", "level_start"});
+  ExpectCalls({kDragStepOn1, kDragStepOn1, kDragStepOn1, kDragStepOn1, "Step soft_fail main/main_1/1 #1",
+               "Step ftue main/main_1/1 #1", "Step session_summary main/main_1/1 #2", "Started main/main_2/2 #1"});
 
   player.Solve();
   WaitFor("level_out_of_play invalid");
-  ExpectEvents({kDrag, "level_in_play LinesCleared_2", "level_session_summary",
+  ExpectEvents({kDrag, kDrag, kDrag, kDrag, "level_in_play LinesCleared_2", "level_session_summary",
                 "screen_event ResultScreen opened PlacedAllBoxes", "level_out_of_play invalid"});
-  ExpectCalls({"Step soft_fail main/main_2/2 #1", "Step session_summary main/main_2/2 #1", "Completed main/main_2/2 #1",
+  ExpectCalls({kDragStepOn2, kDragStepOn2, kDragStepOn2, kDragStepOn2, "Step soft_fail main/main_2/2 #1",
+               "Step session_summary main/main_2/2 #1", "Completed main/main_2/2 #1",
                "Step soft_fail main/main_2/2 #1"});
 
   Quit();

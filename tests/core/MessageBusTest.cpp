@@ -47,16 +47,24 @@ class MessageBusTest : public support::EngineTest {
 };
 
 TEST_F(MessageBusTest, AFailingHandlerStopsNeitherTheOthersNorThePublisher) {
-  Listen<Ping>("first");
-  Listen<Ping>("second", [](SceneObject&) { throw std::runtime_error("broken"); });
-  Listen<Pong>("other type");
-  Listen<Ping>("third");
+  const std::pair<std::function<void()>, std::string> failures[] = {
+      {[] { throw std::runtime_error("broken"); }, "broken"},
+      {[] { throw 42; }, "an exception of type int"},
+  };
+  for (const auto& [fail, described] : failures) {
+    heard.clear();
+    Listen<Ping>("first");
+    Listen<Ping>("second", [&](SceneObject&) { fail(); });
+    Listen<Pong>("other type");
+    Listen<Ping>("third");
 
-  Bus().Publish(Ping());
+    Bus().Publish(Ping());
 
-  EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
-  EXPECT_EQ(Bus().lastFailure(), "Error invoking message handler for Ping: broken");
-  expectedFailures = 1;
+    EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
+    EXPECT_EQ(Bus().lastFailure(), "Error invoking message handler for Ping: " + described);
+    Bus().ClearSubscriptions<Ping>();
+  }
+  expectedFailures = 2;
 }
 
 TEST_F(MessageBusTest, ThePublishHookRunsOnceBeforeAnyHandlerAndMayFail) {
@@ -67,10 +75,14 @@ TEST_F(MessageBusTest, ThePublishHookRunsOnceBeforeAnyHandlerAndMayFail) {
     heard.emplace_back("hook");
     throw std::runtime_error("broken");
   }));
+  Bus().Publish(Hooked([&] {
+    heard.emplace_back("odd hook");
+    throw "odd";
+  }));
 
-  EXPECT_THAT(heard, ElementsAre("unheard hook", "hook", "first", "second"));
-  EXPECT_THAT(Bus().lastFailure(), HasSubstr("Error in OnPublished for message Hooked"));
-  expectedFailures = 1;
+  EXPECT_THAT(heard, ElementsAre("unheard hook", "hook", "first", "second", "odd hook", "first", "second"));
+  EXPECT_EQ(Bus().lastFailure(), "Error in OnPublished for message Hooked: an exception of type char const*");
+  expectedFailures = 2;
 }
 
 TEST_F(MessageBusTest, ChangesDuringADispatchCountFromTheNextOne) {

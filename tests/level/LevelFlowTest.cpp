@@ -123,6 +123,23 @@ TEST_F(LevelFlowTest, RetryRestoresTheBoardAtOnceAndCountsTheAttempt) {
   EXPECT_EQ(store.GetInt("current_attempt"), 1);
 }
 
+// The analytics count the loads of a level alone, which a retry from the button is not.
+TEST_F(LevelFlowTest, EachStartOfABoardIsAnAttemptOnTheDisk) {
+  const auto flushedAttempts = [this] {
+    const engine::KeyValueStore flushed(store.saved);
+    return std::pair(flushed.GetInt("current_attempt"), flushed.GetInt("attempt_id_1"));
+  };
+  Play({});
+  EXPECT_EQ(flushedAttempts(), std::pair(1, 1));
+  Click(FindObject("RetryButton"));
+  EXPECT_EQ(flushedAttempts(), std::pair(2, 1));
+  Kill();
+  Relaunch();
+  Player::WaitUntilReady();
+  EXPECT_EQ(flushedAttempts(), std::pair(3, 2));
+  EXPECT_EQ(Logged("level_start").back().Get<int>("attempt_number"), 2);
+}
+
 TEST_F(LevelFlowTest, TheBoardOfAManHoleLevelWaitsForTheLids) {
   Launch({.editContent = [](Content& content, const Assets& assets) {
     WithBoard({.rows = {"AAA", "BBB", "..."}, .lidSet = content.lidSets.begin()->first})(content, assets);

@@ -199,10 +199,14 @@ TEST_F(HintTest, AChosenBoxCanBeHinted) {
     EXPECT_EQ(PicturesInTheAir(), 0);
     (Hints().*hint)(0);
     StepSeconds(kFlightSeconds);
-
     EXPECT_THAT(Player::Board(), ElementsAre("AA_", "___"));
     EXPECT_THAT(Tray().state().currentPlaceables, UnorderedElementsAre(1, 2, 3, 4));
-    EXPECT_EQ(MovesLeft(), 9);
+
+    (Hints().*hint)(1);
+    StepSeconds(kFlightSeconds);
+    EXPECT_THAT(Player::Board(), ElementsAre("AAB", "___"));
+    EXPECT_THAT(Tray().state().currentPlaceables, UnorderedElementsAre(2, 3, 4));
+    EXPECT_EQ(MovesLeft(), 8);
   }
 }
 

@@ -56,6 +56,12 @@ TEST_F(PowerupTutorialTest, WithTheBarOnlyTheNewButtonWorksUntilItHasBeenUsed) {
   EXPECT_TRUE(controller().IsPowerupInUse(moves().identity));
 }
 
+TEST_F(PowerupTutorialTest, ALevelWhereNothingUnlocksSetsNoFlag) {
+  PlayAt(kLateLevel);
+  EXPECT_FALSE(IsTeaching());
+  EXPECT_FALSE(store.HasKey("is_ftue_shown_for_powerup_"));
+}
+
 TEST_F(PowerupTutorialTest, TheSameLevelSetUpAgainHasNoTutorial) {
   Launch();
   PlayAt(moves().unlockLevel);

@@ -45,7 +45,7 @@ std::string OwnParamsText(const ParamDictionary& params) {
 
 std::string CallText(const MissionCall& call) {
   std::string text = engine::EnumName(call.kind);
-  if (!call.subject.empty()) text += " " + call.subject;
+  if (call.subject) text += " " + *call.subject;
   const Mission& mission = call.mission;
   if (mission != Mission())
     text += fmt::format(" {}/{}/{} #{}", mission.type, mission.name, mission.id, mission.attempt);

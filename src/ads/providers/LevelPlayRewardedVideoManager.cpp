@@ -8,7 +8,7 @@ bool LevelPlayRewardedVideoManager::IsPlacementAvailable(std::string_view placem
 
 bool LevelPlayRewardedVideoManager::ShowRewardedVideo(std::string_view placementName) {
   if (!IsPlacementAvailable(placementName)) return false;
-  _video = UnpaidVideo{};
+  BeginVideo();
   if (placementName.empty()) {
     _service.ShowRewardedVideo();
   } else {
@@ -25,23 +25,7 @@ void LevelPlayRewardedVideoManager::OnStart() {
 
 void LevelPlayRewardedVideoManager::OnAdRewarded(const IAdMediation::Placement& placement,
                                                  const IAdMediation::AdInfo&) {
-  if (!_video) return;
-  _video->placement = placement.name;
-  _video->wasRewarded = true;
-  PayIfDue();
-}
-
-void LevelPlayRewardedVideoManager::OnAdClosed(const IAdMediation::AdInfo&) {
-  if (!_video) return;
-  _video->wasClosed = true;
-  PayIfDue();
-}
-
-void LevelPlayRewardedVideoManager::PayIfDue() {
-  if (!_video->wasRewarded || !_video->wasClosed) return;
-  const std::string placement = std::move(_video->placement);
-  _video.reset();
-  _onRewarded.Raise(placement);
+  VideoRewarded(placement.name);
 }
 
 }  // namespace com::Vantrel

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "ads/providers/RewardedVideoManagerBase.h"
 #include "services/ads/IAdMediation.h"
 
 namespace com::Vantrel {
 
-/// The ad-mediation service as a provider. It pays once a video has been both rewarded and closed, in either order.
+/// The ad-mediation service as a provider.
 class LevelPlayRewardedVideoManager final : public RewardedVideoManagerBase {
  public:
   explicit LevelPlayRewardedVideoManager(IAdMediation& service) : _service(service) {}
@@ -16,22 +14,13 @@ class LevelPlayRewardedVideoManager final : public RewardedVideoManagerBase {
   bool ShowRewardedVideo(std::string_view placementName) override;
 
  private:
-  /// A video that was shown and has not been paid for.
-  struct UnpaidVideo {
-    std::string placement = {};
-    bool wasRewarded = false;
-    bool wasClosed = false;
-  };
-
   void OnStart() override;
 
   void OnAdRewarded(const IAdMediation::Placement& placement, const IAdMediation::AdInfo&);
-  void OnAdClosed(const IAdMediation::AdInfo&);
+  void OnAdClosed(const IAdMediation::AdInfo&) { VideoClosed(); }
   void OnAdAvailableEvent(const IAdMediation::AdInfo&) { _onAdAvailable.Raise(); }
-  void PayIfDue();
 
   IAdMediation& _service;
-  std::optional<UnpaidVideo> _video;
 };
 
 }  // namespace com::Vantrel

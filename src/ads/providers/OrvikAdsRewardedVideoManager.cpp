@@ -20,9 +20,11 @@ bool OrvikAdsRewardedVideoManager::IsPlacementAvailable(std::string_view) { retu
 bool OrvikAdsRewardedVideoManager::ShowRewardedVideo(std::string_view placementName) {
   if (!IsPlacementAvailable(placementName)) return false;
   _currentPlacement = placementName.empty() ? kDefaultPlacement : placementName;
-  ReportShow();
-  return _ads.TryShowRewarded(
+  BeginVideo(_currentPlacement);
+  const bool hasStarted = _ads.TryShowRewarded(
       _currentPlacement, *this, [this] { OnRewardReceived(); }, [this] { OnAdClosed(); });
+  if (hasStarted) ReportShow();  // a show that the SDK refuses was never seen
+  return hasStarted;
 }
 
 void OrvikAdsRewardedVideoManager::OnStart() {
@@ -40,13 +42,9 @@ void OrvikAdsRewardedVideoManager::OnRewardedStatusChanged(bool isReady) {
   if (isReady) _onAdAvailable.Raise();
 }
 
-void OrvikAdsRewardedVideoManager::OnRewardReceived() const {
+void OrvikAdsRewardedVideoManager::OnRewardReceived() {
   CustomDebug::Log(fmt::format("[{}] Reward received for {}", kNetwork, _currentPlacement));
-}
-
-void OrvikAdsRewardedVideoManager::OnAdClosed() {
-  const std::string placement = _currentPlacement;  // a payer may ask for the next video
-  _onRewarded.Raise(placement);
+  VideoRewarded();
 }
 
 }  // namespace com::Vantrel

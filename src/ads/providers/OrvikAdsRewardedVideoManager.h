@@ -9,7 +9,7 @@ namespace com::Vantrel {
 class IMissionAnalytics;
 class IPublisherAds;
 
-/// The publisher's rewarded ads as a provider. It pays when the ad closes, watched to the end or not.
+/// The publisher's rewarded ads as a provider.
 class OrvikAdsRewardedVideoManager final : public RewardedVideoManagerBase {
  public:
   OrvikAdsRewardedVideoManager(IPublisherAds& ads, IMissionAnalytics& analytics) : _ads(ads), _analytics(analytics) {}
@@ -22,8 +22,8 @@ class OrvikAdsRewardedVideoManager final : public RewardedVideoManagerBase {
 
   void ReportShow() const;
   void OnRewardedStatusChanged(bool isReady);
-  void OnRewardReceived() const;
-  void OnAdClosed();
+  void OnRewardReceived();
+  void OnAdClosed() { VideoClosed(); }
 
   IPublisherAds& _ads;
   IMissionAnalytics& _analytics;

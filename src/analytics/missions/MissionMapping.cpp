@@ -58,8 +58,10 @@ void Map(const LevelInPlayEvent::EventData& play, MissionRecord& record) {
 }
 
 void MapOutOfPlay(const IAnalyticsEvent& event, MissionRecord& record) {
-  const bool wasRevived = event.EventParams()->Get<std::string>("reason") == FailReasons::Revived;
-  MakeStep(record, wasRevived ? "revive" : SoftFailStep);
+  record.eventType = EventType::MissionStep;
+  const auto params = event.EventParams();
+  if (!params->Contains("reason")) return;  // a step of no type
+  record.stepType = params->Get<std::string>("reason") == FailReasons::Revived ? "revive" : SoftFailStep;
 }
 
 void Map(const ScreenEvent::EventData& screen, MissionRecord& record) {

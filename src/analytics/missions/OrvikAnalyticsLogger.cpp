@@ -2,8 +2,8 @@
 
 #include "analytics/AmplitudeManager.h"
 #include "analytics/AnalyticsConstants.h"
-#include "analytics/ValueText.h"
 #include "analytics/missions/MissionMapping.h"
+#include "analytics/missions/PublisherCall.h"
 
 namespace com::Vantrel {
 namespace {
@@ -59,42 +59,7 @@ void OrvikAnalyticsLogger::LogEventData(EventData eventData) {
   CompleteMission(eventData.mission);
   const auto record = std::make_shared<const EventData>(std::move(eventData));
   AmplitudeManager::Instance()->LogEvent(record, false);
-  Send(*record);
-}
-
-void OrvikAnalyticsLogger::Send(const EventData& record) {
-  const Mission& mission = record.mission;
-  const ParamDictionary* extra = record.additionalData.get();
-  switch (record.eventType) {
-    case EventType::MissionStarted: return SendStarted(record);
-    case EventType::MissionStep:
-      return _missionAnalytics.MissionStep(mission, record.userScore, extra, record.reward, record.stepType.value());
-    case EventType::MissionCompleted:
-      return _missionAnalytics.MissionCompleted(mission, record.userScore, extra, record.reward);
-    case EventType::MissionFailed:
-      return _missionAnalytics.MissionFailed(mission, record.userScore, extra, record.failReason.value());
-    case EventType::MissionAbandoned: return _missionAnalytics.MissionAbandoned(mission, record.userScore, extra);
-    case EventType::FeatureUnlocked:
-      return _missionAnalytics.FeatureUnlocked(record.featureName.value(), record.featureType.value(), extra);
-    case EventType::PowerupUsed: return SendPowerupUsed(record);
-    case EventType::Default: return;
-  }
-}
-
-void OrvikAnalyticsLogger::SendStarted(const EventData& record) {
-  const Mission& mission = record.mission;
-  engine::Log("$ORVIK_ANALYTICS - MissionStarted - {} ({}) - Attempt: {}", mission.name, mission.id, mission.attempt);
-  _missionAnalytics.MissionStarted(mission, record.additionalData.get());
-}
-
-void OrvikAnalyticsLogger::SendPowerupUsed(const EventData& record) {
-  Mission mission = record.mission;
-  engine::Log(
-      "[OrvikAnalytics] PowerUpUsed -> missionID: {}, missionType: {}, missionAttempt: {}, powerUpName: {}, "
-      "missionName: {}",
-      mission.id, mission.type, mission.attempt, record.powerupName, mission.name);
-  mission.id = AsText(record.missionIDInNumber);
-  _missionAnalytics.PowerUpUsed(mission, record.powerupName, record.additionalData.get());
+  CallPublisher(_missionAnalytics, *record);
 }
 
 }  // namespace com::Vantrel

@@ -30,9 +30,6 @@ class OrvikAnalyticsLogger final : public Component, public IMessageHandler<OnAn
 
   void ListenOnce();
   void LogEventData(EventData eventData);
-  void Send(const EventData& record);
-  void SendStarted(const EventData& record);
-  void SendPowerupUsed(const EventData& record);
 
   IMissionAnalytics& _missionAnalytics;
   GameplayEventExtensions _conversion;

@@ -1,27 +1,45 @@
 #include "core/bus/GlobalMessageSystem.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <cxxabi.h>
 
 #include "core/CustomDebug.h"
 
 namespace com::Vantrel {
 
+namespace {
+
+/// Runs a hook or a handler, and describes what it threw, whatever that was.
+template <class Call>
+std::optional<std::string> FailureOf(Call&& call) {
+  try {
+    call();
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return fmt::format("an exception of type {}", type ? engine::TypeName(*type) : "unknown");
+  }
+}
+
+}  // namespace
+
 void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeName, const GameMessage& message) {
   CustomDebug::Log(fmt::format("<color=green>Publishing message: {0} - {1}</color>", typeName, message.ToString()));
-  try {
-    message.OnPublished();
-  } catch (const std::exception& failure) {
-    ReportFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, failure.what()));
+  if (const auto failure = FailureOf([&] { message.OnPublished(); })) {
+    ReportFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, *failure));
   }
 
   const auto found = _subscribers.find(type);
   if (found == _subscribers.end()) return;
   // A copy, because a handler may subscribe or unsubscribe.
   for (const Subscriber& subscriber : std::vector(found->second)) {
-    try {
-      if (subscriber.owner) subscriber.callback(message);
-    } catch (const std::exception& failure) {
-      ReportFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, failure.what()));
+    if (!subscriber.owner) continue;
+    if (const auto failure = FailureOf([&] { subscriber.callback(message); })) {
+      ReportFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, *failure));
     }
   }
 }

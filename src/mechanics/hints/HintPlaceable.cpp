@@ -56,13 +56,12 @@ void HintPlaceable::OnHintButtonTapped(int index) {
 }
 
 void HintPlaceable::OnHintButtonTappedUnOptimized(int index) {
-  const Entry entry = generator().GetPlacementOptions(index);
-  if (entry.isPlacedAlready) return;
+  if (generator().GetPlacementOptions(index).isPlacedAlready) return;
   const HintSearch search = SearchFor(index);
   std::optional<HintTarget> target = search.OwnSlot(index);
   if (!target && search.slotCount() > 1) target = FindAmongSameKind(index, search);
   if (!target) target = search.ClearOwnSlot(index);
-  if (target) Send(index, target->position, entry.GetBlockPlacementData(), target->blocksToClear, Landing::Quiet);
+  if (target) Send(index, target->position, TaggedPiece(index), target->blocksToClear, Landing::Quiet);
 }
 
 void HintPlaceable::OnButtonTapped(int index) {

@@ -11,9 +11,9 @@
 namespace com::Vantrel {
 namespace {
 
-/// Raises the tutorial's flag, and tells whether it was up before. Levels without a power-up share the nameless flag.
-bool MarkShown(const PowerupProfileRef& profile) {
-  const std::string key = fmt::format("is_ftue_shown_for_powerup_{}", profile ? profile->identity->name : "");
+/// Raises the tutorial's flag, and tells whether it was up before.
+bool MarkShown(const PowerupProfile& profile) {
+  const std::string key = fmt::format("is_ftue_shown_for_powerup_{}", profile.identity->name);
   const bool wasShown = engine::Store().GetInt(key) == 1;
   engine::Store().SetInt(key, 1);
   return wasShown;
@@ -26,7 +26,7 @@ void PowerupFTUE::SetDependency(PowerupController& powerupController) { _state.p
 void PowerupFTUE::Setup() {
   const auto profile = FindPowerupUnlockingAt(LevelPosition::Saved().level);
   _state.powerupUnlockedThisLevel = profile;
-  _state.isFtueInProgress = !MarkShown(profile) && profile;
+  _state.isFtueInProgress = profile && !MarkShown(*profile);
   RefreshBlocker();
   if (_state.isFtueInProgress) _state.powerupController->SetPowerUpUseableStatus(profile->identity, true);
 }

@@ -19,7 +19,9 @@ EReviveReason ReasonFor(ReviveFromRetryPopup::ReviveType type) {
 ScreenDataRef MakeResultData(const GameEndData& endData) {
   GamePlayManager& manager = *GamePlayManager::Instance();
   const int mainLevel = LevelPosition::Saved().mainLevel;
-  const bool isLast = mainLevel >= std::ssize(manager.config().gameplayData.levels) - 1;
+  // A win has already moved the saved position on to the next main level.
+  const int played = endData.isWin() ? mainLevel - 1 : mainLevel;
+  const bool isLast = played >= std::ssize(manager.config().gameplayData.levels) - 1;
 
   auto data = std::make_shared<ResultScreenData>(endData);
   data->isLastLevel = isLast && manager.eGameplayType() == EGameplayType::Gameplay;

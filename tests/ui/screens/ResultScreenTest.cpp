@@ -1,6 +1,8 @@
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
 #include "engine/canvas/Text.h"
+#include "level/GamePlayManager.h"
+#include "support/Analytics.h"
 #include "support/FlowTest.h"
 #include "support/Videos.h"
 #include "ui/screens/ResultScreen.h"
@@ -128,6 +130,60 @@ TEST_F(ResultScreenTest, QuittingPaysOnlyAWinThatIsStillUnpaid) {
     act();
     Quit();
     EXPECT_EQ(engine::KeyValueStore(store.saved).GetInt("Resource_Coins"), coins);
+  }
+}
+
+TEST_F(ResultScreenTest, TheOpeningTellsWhetherTheMainLevelJustPlayedIsTheLast) {
+  struct Case {
+    LevelPosition position;
+    bool wins;
+    const char* isLastLevel;
+  };
+  const Case cases[] = {
+      {{18, 2, 56}, true, "False"},
+      {{19, 2, 59}, true, "True"},
+      {{18, 0, 54}, false, "False"},
+      {{19, 0, 57}, false, "True"},
+  };
+  for (const auto& [position, wins, isLastLevel] : cases) {
+    Play({.position = position, .moves = 3});
+    wins ? ClearBoard() : RunOutOfMoves();
+    WaitForResult();
+    const ParamDictionary opened = Logged("screen_event").back();
+    EXPECT_EQ(opened.Get<std::string>("screen_id"), "ResultScreen");
+    EXPECT_EQ(opened.Get<std::string>("reason"), wins ? "PlacedAllBoxes" : "MovesOver");
+    EXPECT_EQ(opened.Get<std::string>("isLastLevel"), isLastLevel) << testing::PrintToString(position);
+    EXPECT_EQ(opened.Get<std::string>("isTutorial"), "False");
+  }
+}
+
+TEST_F(ResultScreenTest, ATutorialIsNeverTheLastLevel) {
+  Play({.position = {19, 0, 57}, .moves = 3});
+  GamePlayManager::Instance()->StartGame(EGameplayType::Tutorial);
+  Player::WaitUntilReady();
+  RunOutOfMoves();
+  WaitForResult();
+  const ParamDictionary opened = Logged("screen_event").back();
+  EXPECT_EQ(opened.Get<std::string>("isLastLevel"), "False");
+  EXPECT_EQ(opened.Get<std::string>("isTutorial"), "True");
+}
+
+TEST_F(ResultScreenTest, EachPaymentIsLoggedWithTheBalanceBeforeIt) {
+  const std::pair<std::function<void()>, std::string> payments[] = {
+      {[] { Click(FindObject("ContinueButton")); }, "amount=50 reason='PlacedAllBoxes'"},
+      {[] { Reward(PLACEMENTS::WIN); }, "amount=100 reason='RVBoostWinReward'"},
+  };
+  for (const auto& [pay, payment] : payments) {
+    Play({.position = {2, 2, 8}, .saved = {{"Resource_Coins", 30}}});
+    ClearBoard();
+    WaitForResult();
+    pay();
+    ExpectBackInTheGame();
+    const std::vector<ParamDictionary> logged = Logged("resource_event");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(OwnParamsText(logged[0]), "resource_id='Coins' " + payment +
+                                            " reason_amount=0 current_balance=30 action='claim' "
+                                            "internal_event_name='resource_event'");
   }
 }
 
