@@ -53,11 +53,10 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
       _file(std::move(file)),
       _log(log),
       _unreadable(std::move(contents.unreadable)) {
-  const bool isSaveRead = contents.isSaveRead;
   for (const fs::path& unreadable : _unreadable) {
     std::string_view outcome = "The game starts anew.";
     if (unreadable == _file) outcome = "Its backup is used, if there is one.";
-    if (isSaveRead) outcome = "It is set aside, so that the backup can be kept.";
+    if (contents.isSaveRead) outcome = "It is set aside, so that the backup can be kept.";
     _log.Write(LogLevel::Error, fmt::format("{} cannot be read. {}", unreadable.string(), outcome));
   }
 }
