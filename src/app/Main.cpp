@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/DesktopFeedback.h"
+#include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "platform/MainLoop.h"
 #include "platform/PlayerFiles.h"
@@ -14,9 +15,11 @@
 namespace {
 
 void Play() {
+  const std::optional<std::filesystem::path> folder = platform::UserFolder();
+  const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
   platform::Window window(data);
-  platform::PlayerFiles files(platform::UserFolder());
+  platform::PlayerFiles files(folder);
   platform::SystemCalendar calendar;
   platform::DesktopFeedback feedback;
   const engine::Host host{
@@ -38,12 +41,20 @@ void Play() {
   loop.RunUntilQuit();
 }
 
+int Fail(const std::exception& failure) {
+  std::cerr << "snugload: " << failure.what() << '\n';
+  return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main() try {
   Play();
   return EXIT_SUCCESS;
+} catch (const platform::FolderTaken& taken) {
+  const int status = Fail(taken);
+  platform::ShowErrorBox(taken.what());  // for one who started it from the desktop
+  return status;
 } catch (const std::exception& failure) {
-  std::cerr << "snugload: " << failure.what() << '\n';
-  return EXIT_FAILURE;
+  return Fail(failure);
 }

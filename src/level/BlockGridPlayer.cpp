@@ -57,6 +57,7 @@ void ShowUnlockPopup(const IFeatureUnlockData& unlock, int level) {
   const auto box = std::make_shared<BoxUnlockData>(unlock.BoxProfile(), level);
   PopupSystem::Instance()->ShowPopup(std::make_shared<UnlockBoxPopupData>(box));
   engine::Store().SetInt(UnlockPopupKey(level), 1);
+  engine::Store().Flush();  // or a kill would have it shown again
   PlayFeedback(FeedbackType::Unlock);
 }
 

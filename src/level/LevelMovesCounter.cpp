@@ -17,6 +17,7 @@
 #include "level/StoreKeys.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
 #include "level/progress/SubLevelProgressionBarManager.h"
+#include "level/resources/LevelReward.h"
 #include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/BlocksGridGameStateObserver.h"
 #include "puzzle/model/AllGridLevelsData.h"
@@ -149,6 +150,7 @@ void LevelMovesCounter::UpdateLevel() {
   if (!_config.isClearedFullLevel) LogAnalytics(LevelInPlayEvent({.step = Step::Completed}));
 
   next.Store();
+  if (_config.isClearedFullLevel) OweLevelReward();
   engine::Store().Flush();
   _references.featureUnlockPreviewWidget->ShowSavedLevel();
   OnAllBoxesPlaced();

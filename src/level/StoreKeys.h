@@ -13,5 +13,7 @@ inline constexpr std::string_view CURRENT_LEVEL = "current_level";
 inline constexpr std::string_view CURRENT_ATTEMPT = "current_attempt";
 inline constexpr std::string_view LAST_LEVEL_ID = "last_level_id";
 inline constexpr std::string_view IS_TUTORIAL_PLAYED = "is_tutorial_played";
+/// The coins that the last main level won still owes. A save without it owes nothing.
+inline constexpr std::string_view LEVEL_REWARD_OWED = "level_reward_owed";
 
 }  // namespace com::Vantrel::CONSTANTS::PLAYER_PREFS

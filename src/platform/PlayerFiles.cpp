@@ -26,11 +26,16 @@ void PlayerFiles::Open(const std::filesystem::path& folder) {
 }
 
 void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
-  const std::string kept = engine::ReadFile(file).value_or("");
+  if (engine::IsTakenByOther(file)) {
+    _log.Write(engine::LogLevel::Warning,
+               fmt::format("{} is not a file, so the device id lasts for this run", file.string()));
+    return;
+  }
+  const std::string kept = engine::ReadOwnFile(file).value_or("");
   if (kept.size() == _deviceId.size() && kept.find_first_not_of("0123456789abcdef-") == kept.npos) {
     _deviceId = kept;
   } else {
-    engine::WriteFileDurably(file, _deviceId);
+    engine::ReplaceFileDurably(file, _deviceId);
   }
 }
 

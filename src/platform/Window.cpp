@@ -87,4 +87,9 @@ void Window::Present(const engine::DrawList& list) {
   _isStale = false;
 }
 
+void ShowErrorBox(const std::string& text) {
+  const QuietProbing quiet;  // no desktop is no news
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Snugload", text.c_str(), nullptr);
+}
+
 }  // namespace platform

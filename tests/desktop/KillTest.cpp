@@ -1,6 +1,9 @@
+#include <chrono>
 #include <csignal>
+#include <random>
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -80,6 +83,57 @@ INSTANTIATE_TEST_SUITE_P(, KillWhileSaving,
                          testing::Values(Moment{"Opened", IN_OPEN}, Moment{"Written", IN_CLOSE_WRITE},
                                          Moment{"Renamed", IN_MOVE}),
                          [](const auto& moment) { return moment.param.name; });
+
+// From the last drop of a level, through the truck's fly-out and the result screen, to a second after Continue has
+// paid. The moment is drawn afresh at each run, and a failure names it.
+TEST(KillAtRandom, AfterALevelsLastDropLosesNoCoinAndPaysOnce) {
+  constexpr int kKills = 4;
+  constexpr int kCoins = 70;
+  constexpr int kCoinsForLevel = 50;
+  constexpr int kLatestMilliseconds = 6000;
+  const VirtualDisplay display;
+  const Rehearsal lastBoard({0, 2, 2});
+  std::mt19937 random{std::random_device()()};
+  std::vector<std::string> moments;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    auto saved = SaveAt({0, 2, 2});
+    saved["Resource_Coins"] = kCoins;
+    const Home home(saved);
+    RunningGame game(home, display.Variable());
+    MousePlayer player(display, game, lastBoard);
+    player.PlayUpToTheLastDrop();
+
+    const std::chrono::milliseconds moment{std::uniform_int_distribution(0, kLatestMilliseconds)(random)};
+    SCOPED_TRACE(fmt::format("killed {} ms after the last drop", moment.count()));
+    display.Release();
+    for (const auto end = std::chrono::steady_clock::now() + moment; std::chrono::steady_clock::now() < end;) {
+      player.ClickContinue();
+    }
+    game.process().Send(SIGKILL);
+    ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
+    const bool wasPaid = home.SavedInt("Resource_Coins") != kCoins;
+    moments.push_back(fmt::format("{} ms, {}", moment.count(), wasPaid ? "paid" : "unpaid"));
+
+    RunningGame relaunched(home, kNoWindow);
+    relaunched.WaitForBoard();
+    relaunched.process().Send(SIGTERM);
+    relaunched.ExpectCleanEnd();
+    EXPECT_EQ(home.SavedLevel(), 3);
+    EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins + kCoinsForLevel);
+  }
+  RecordProperty("killedAt", fmt::format("{}", fmt::join(moments, "; ")));
+}
+
+TEST(KillAfterTheUnlockPopup, LeavesItShown) {
+  const Home home(SaveAt({0, 2, 2}));
+  RunningGame game(home, kNoWindow);
+  game.WaitForBoard();  // which is logged after the popup has come up
+  ASSERT_EQ(game.TimesLogged("Called POPUP SHOW=  UnlockBoxPopup"), 1);
+  game.process().Send(SIGKILL);
+  ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
+  EXPECT_EQ(home.SavedInt("is_popup_shown_for_UnlockedBox2"), 1);
+}
 
 }  // namespace
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include "support/HeadlessGame.h"
 #include "support/Player.h"
 #include "support/Popups.h"
+#include "ui/screens/ResultScreen.h"
 
 namespace desktop {
 namespace {
@@ -37,6 +38,8 @@ Rehearsal::Rehearsal(com::Vantrel::LevelPosition position) {
   if (!support::StepUntil(isReady)) throw std::runtime_error("The board does not become ready");
   support::WaitUntilHidden(support::PopupType::UnlockBoxPopup);
   openCell = Player::CellCenter(FirstOpenCell());
+  auto& result = support::HeadlessGame::Find<com::Vantrel::ResultScreen>();
+  continueButton = support::HeadlessGame::CenterOf(*result.references().winFooter->FindObject("ContinueButton"));
 
   Player player;
   for (const int piece : Player::PiecesInTray()) {
@@ -64,6 +67,8 @@ void MousePlayer::Win() {
   PlayUpToTheLastDrop();
   Drop();
 }
+
+void MousePlayer::ClickContinue() { _display.Click(ToWindow(_rehearsal.continueButton)); }
 
 void MousePlayer::TapOpenCell() {
   const int taps = _game.TimesLogged(kBoardPressed);

@@ -17,6 +17,7 @@ struct Rehearsal {
 
   int framesUntilReady = 0;  ///< from the board's arrival
   engine::Vec2 openCell;
+  engine::Vec2 continueButton;  ///< of a won level's result screen
   std::vector<Drag> drags;
 };
 
@@ -30,6 +31,8 @@ class MousePlayer final {
   /// Ends with the last box in the hand, over its place.
   void PlayUpToTheLastDrop();
   void Win();
+  /// A press on the result screen's Continue, which counts only while the screen takes input.
+  void ClickContinue();
 
  private:
   void TapOpenCell();

@@ -41,7 +41,7 @@ TEST(RealWindow, WithoutADisplayThereIsOneMessage) {
 
 TEST(RealWindow, ASignalQuitsInOrder) {
   for (const int signal : {SIGINT, SIGTERM}) {
-    // A box is unlocked on this board. That it has been announced is saved with the next flush.
+    // A box is unlocked on this board, and that it has been announced is saved.
     const Home home(SaveAt({0, 2, 2}));
     RunningGame game(home, kNoWindow);
     game.WaitForBoard();

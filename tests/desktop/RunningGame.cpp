@@ -22,11 +22,19 @@ const std::string kDrawOnOneThread = "LP_NUM_THREADS=0";
 Process Start(const Home& home, const std::string& display, const std::filesystem::path& program) {
   std::error_code ignored;
   remove(home.logFile(), ignored);  // the last launch's lines must not pass for this one's
-  return Process({program}, {display, "HOME=" + home.path().string(), "XDG_DATA_HOME=" + home.path().string(),
-                             "SDL_AUDIODRIVER=dummy", kNoLeakReport, kDrawOnOneThread});
+  return Process({program}, GameEnvironment(home, display));
 }
 
 }  // namespace
+
+Words GameEnvironment(const Home& home, const std::string& display) {
+  return {display,
+          "HOME=" + home.path().string(),
+          "XDG_DATA_HOME=" + home.path().string(),
+          "SDL_AUDIODRIVER=dummy",
+          kNoLeakReport,
+          kDrawOnOneThread};
+}
 
 std::filesystem::path BuiltProgram() { return std::filesystem::path(SNUGLOAD_BINARY_DIR) / "snugload"; }
 

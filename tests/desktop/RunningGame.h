@@ -34,6 +34,9 @@ class Home final {
   support::TemporaryFolder _folder;
 };
 
+/// What the program is started with, to play from those files on that display.
+Words GameEnvironment(const Home& home, const std::string& display);
+
 /// The real program, watched through its log.
 class RunningGame final {
  public:

@@ -80,8 +80,10 @@ TEST_F(ProgressDisplayTest, AnUnlockIsAnnouncedOnceAndThePreviewMovesOn) {
   EXPECT_EQ(preview().boxVisuals->sprite, PictureOfUnlock(1));
   EXPECT_EQ(preview().loadingBar->state().normalizedValue, 0);
 
-  Find<BlockGridPlayer>().RetryLevel();
+  Kill();
   Relaunch();
+  Player::WaitUntilReady();
+  Find<BlockGridPlayer>().RetryLevel();
   Player::WaitUntilReady();
   EXPECT_EQ(UnlockPopups(), 1);
 }

@@ -45,7 +45,10 @@ std::string CurrentAttempt() {
 }  // namespace
 
 Referee::Referee()
-    : _board(support::HeadlessGame::Find<BlockGridController>()), _attempt(CurrentAttempt()), _coins(Coins()) {
+    : _board(support::HeadlessGame::Find<BlockGridController>()),
+      _attempt(CurrentAttempt()),
+      _coins(Coins()),
+      _isWinUnpaid(engine::Store().HasKey(CONSTANTS::PLAYER_PREFS::LEVEL_REWARD_OWED)) {
   const auto& counter = _board.references().levelMovesCounter->events();
   counter.OnAllBoxesPlaced.Subscribe(*this, [this] { OnOutcome(_boardsWon); });
   counter.OnMovesOver.Subscribe(*this, [this] { OnOutcome(_boardsLost); });
@@ -54,12 +57,12 @@ Referee::Referee()
 }
 
 void Referee::CheckFrame() {
+  CheckCoins();  // first, since a win that a kill left unpaid is paid as the first board loads
   const bool isNewBoard = NoticeNewBoard();
   const Cost cost = FollowPieces();
   CheckMoves(isNewBoard || _isGameOver ? Cost() : cost);
   _isGameOver = GamePlayManager::Instance()->isGameOver;
   if (!_isGameOver) CheckFlights();
-  CheckCoins();
   CheckPosition();
   Require(_outcomes <= 1 && _resultScreens <= 1, "The level has ended twice");
   Require(_isGameOver == (_outcomes == 1), "The game-over gate disagrees with the level's outcome");

@@ -21,7 +21,7 @@ bool IsInt(const Json& value) {
 }
 
 std::optional<KeyValueStore::Values> Read(const fs::path& file) {
-  const Json json = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+  const Json json = Json::parse(ReadOwnFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   KeyValueStore::Values values;
   for (const auto& [key, value] : json.items()) {
@@ -40,7 +40,7 @@ std::string ToText(const KeyValueStore::Values& values) {
 /// NAME.bad, or NAME.bad.2 and so on when that is taken.
 fs::path FreeBadName(const fs::path& file) {
   fs::path name = WithSuffix(file, ".bad");
-  for (int number = 2; fs::exists(name); ++number) name = WithSuffix(file, fmt::format(".bad.{}", number));
+  for (int number = 2; IsTaken(name); ++number) name = WithSuffix(file, fmt::format(".bad.{}", number));
   return name;
 }
 
@@ -54,19 +54,28 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
       _log(log),
       _unreadable(std::move(contents.unreadable)) {
   for (const fs::path& unreadable : _unreadable) {
-    const std::string_view outcome =
-        unreadable == _file ? "Its backup is used, if there is one." : "The game starts anew.";
+    std::string_view outcome = "The game starts anew.";
+    if (unreadable == _file) outcome = "Its backup is used, if there is one.";
+    if (contents.isSaveRead) outcome = "It is set aside, so that the backup can be kept.";
     _log.Write(LogLevel::Error, fmt::format("{} cannot be read. {}", unreadable.string(), outcome));
   }
 }
 
 FileStore::Contents FileStore::Load(const fs::path& file) {
-  Paths unreadable;
-  for (const fs::path& candidate : {file, WithSuffix(file, kBackupSuffix)}) {
-    if (auto values = Read(candidate)) return {std::move(*values), std::move(unreadable)};
-    if (std::error_code ignored; fs::exists(candidate, ignored)) unreadable.push_back(candidate);
+  const fs::path backup = WithSuffix(file, kBackupSuffix);
+  if (auto values = Read(file)) {
+    // No backup could be made while something other than a file stands at its name.
+    return {std::move(*values), IsTakenByOther(backup) ? Paths{backup} : Paths(), /*isSaveRead=*/true};
   }
-  return {{}, std::move(unreadable)};
+  Contents contents;
+  for (const fs::path& candidate : {file, backup}) {
+    if (auto values = Read(candidate)) {
+      contents.values = std::move(*values);
+      break;
+    }
+    if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
+  }
+  return contents;
 }
 
 bool FileStore::Write(const Values& values) {
@@ -82,17 +91,22 @@ bool FileStore::Write(const Values& values) {
 }
 
 void FileStore::Replace(const Values& values) {
-  const fs::path temporary = WithSuffix(_file, ".tmp");
-  WriteFileDurably(temporary, ToText(values));
-  SetUnreadableFilesAside();
-  if (fs::exists(_file)) fs::rename(_file, WithSuffix(_file, kBackupSuffix));
-  fs::rename(temporary, _file);
+  const fs::path written = WriteFreshFileBeside(_file, ToText(values));
+  try {
+    SetUnreadableFilesAside();
+    if (IsTaken(_file)) fs::rename(_file, WithSuffix(_file, kBackupSuffix));
+    fs::rename(written, _file);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    fs::remove(written, ignored);
+    throw;
+  }
 }
 
 void FileStore::SetUnreadableFilesAside() {
   for (; !_unreadable.empty(); _unreadable.pop_back()) {
     const fs::path& file = _unreadable.back();
-    if (fs::exists(file)) fs::rename(file, FreeBadName(file));
+    if (IsTaken(file)) fs::rename(file, FreeBadName(file));
   }
 }
 

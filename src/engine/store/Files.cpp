@@ -1,29 +1,116 @@
 #include "engine/store/Files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
+namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowError(const fs::path& file) { throw std::system_error(errno, std::generic_category(), file); }
+
+bool IsRegular(const FileDescriptor& file) {
+  struct stat status {};
+  return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> ReadAll(const FileDescriptor& file) {
+  std::string bytes;
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t read = ::read(file.get(), buffer, sizeof buffer);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return std::nullopt;
+    if (read == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(read));
+  }
+}
+
+}  // namespace
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (_descriptor >= 0) close(_descriptor);
+    _descriptor = std::exchange(other._descriptor, -1);
+  }
+  return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+  if (_descriptor >= 0) close(_descriptor);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
+  const auto size = fs::file_size(file, error);
   if (error) return std::nullopt;
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;
 }
 
-void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "wb"), std::fclose);
-  const bool isWritten = stream && std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
-                         std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
-  if (!isWritten) throw std::system_error(errno, std::generic_category(), file.string());
+std::optional<std::string> ReadOwnFile(const fs::path& file) {
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!IsRegular(opened)) return std::nullopt;
+  return ReadAll(opened);
+}
+
+// Emptied only once it is known to be a file: opening with O_TRUNC would empty whatever stood there.
+FileDescriptor OpenOwnFileToWrite(const fs::path& file) {
+  FileDescriptor opened(open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+  if (!IsRegular(opened) || ftruncate(opened.get(), 0) != 0) return FileDescriptor();
+  return opened;
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool IsTaken(const fs::path& file) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(file, ignored));
+}
+
+bool IsTakenByOther(const fs::path& file) {
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(file, ignored);
+  return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
+  std::string name = WithSuffix(file, ".XXXXXX");
+  const FileDescriptor fresh(mkostemp(name.data(), O_CLOEXEC));
+  if (!fresh) ThrowError(name);
+  if (!WriteAll(fresh, bytes) || fsync(fresh.get()) != 0) {
+    const int error = errno;
+    unlink(name.c_str());
+    errno = error;
+    ThrowError(name);
+  }
+  return name;
+}
+
+void ReplaceFileDurably(const fs::path& file, std::string_view bytes) {
+  const fs::path fresh = WriteFreshFileBeside(file, bytes);
+  std::error_code error;
+  fs::rename(fresh, file, error);
+  if (!error) return;
+  std::error_code ignored;
+  fs::remove(fresh, ignored);
+  throw std::system_error(error, file);
 }
 
 }  // namespace engine

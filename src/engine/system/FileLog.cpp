@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "engine/store/Files.h"
-
 namespace engine {
 namespace {
 
@@ -17,7 +15,7 @@ std::string_view PrefixOf(LogLevel level) {
 }  // namespace
 
 FileLog::FileLog(std::filesystem::path file, std::size_t maxBytes)
-    : _file(std::move(file)), _maxBytes(maxBytes), _stream(_file) {
+    : _file(std::move(file)), _maxBytes(maxBytes), _stream(OpenOwnFileToWrite(_file)) {
   std::error_code ignored;
   if (_stream) std::filesystem::remove(WithSuffix(_file, kOldSuffix), ignored);
 }
@@ -27,14 +25,14 @@ void FileLog::Write(LogLevel level, std::string_view line) {
   if (level == LogLevel::Error) std::cerr << entry;
   if (!_stream) return;
   if (_bytes + entry.size() > _maxBytes) StartNewFile();
-  _stream << entry << std::flush;
+  WriteAll(_stream, entry);
   _bytes += entry.size();
 }
 
 void FileLog::StartNewFile() {
   std::error_code ignored;
   std::filesystem::rename(_file, WithSuffix(_file, kOldSuffix), ignored);
-  _stream = std::ofstream(_file);
+  _stream = OpenOwnFileToWrite(_file);
   _bytes = 0;
 }
 

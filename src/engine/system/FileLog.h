@@ -1,14 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/store/Files.h"
 #include "engine/system/Log.h"
 
 namespace engine {
 
 /// A log file that starts empty. When it is full it becomes NAME.old and a new one begins, so the latest lines are
-/// always there. Errors also go to standard error, even when the file cannot be written.
+/// always there. Errors also go to standard error, even when the file cannot be written, and when something other
+/// than a regular file stands at its name, standard error is all.
 class FileLog final : public LogSink {
  public:
   explicit FileLog(std::filesystem::path file, std::size_t maxBytes = 1 << 20);
@@ -20,7 +21,7 @@ class FileLog final : public LogSink {
 
   std::filesystem::path _file;
   std::size_t _maxBytes;
-  std::ofstream _stream;
+  FileDescriptor _stream;
   std::size_t _bytes = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "level/GamePlayManager.h"
 #include "level/LevelPosition.h"
+#include "level/resources/LevelReward.h"
 #include "ui/screens/ScreenData.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -53,6 +54,7 @@ void GameScreen::OpenScreen(ScreenDataRef data) {
   _state.gameEndReason = {};
   _screenData = std::move(data);
   if (std::exchange(_state.isOpenedForTheFirstTime, true)) return;
+  PayOwedLevelReward();  // for a win whose result screen a kill took away, now that the coin counter shows
   GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
 }
 

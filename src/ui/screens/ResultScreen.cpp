@@ -13,7 +13,7 @@
 #include "level/LevelMovesCounter.h"
 #include "level/LevelPosition.h"
 #include "level/progress/FeatureUnlockPreviewWidget.h"
-#include "level/resources/Coins.h"
+#include "level/resources/LevelReward.h"
 #include "ui/screens/ScreenData.h"
 #include "ui/widgets/LabeledButton.h"
 
@@ -40,7 +40,7 @@ void ResultScreen::OnDisable() {
 }
 
 void ResultScreen::OnApplicationQuit() {
-  if (screenData()) RewardtheUser();
+  if (isVisible()) RewardtheUser();
 }
 
 int ResultScreen::QuitOrder() const { return quit_order::kResultScreen; }
@@ -61,7 +61,7 @@ void ResultScreen::ShowOutcome(const ResultScreenData& data) {
 }
 
 void ResultScreen::OnContinueClicked() {
-  if (!IsIdle() || std::exchange(_state.hasContinued, true)) return;
+  if (!IsIdle() || !_state.grants.Take(Grants::Grant::CoinDeposit)) return;
   PlayFeedback(FeedbackType::ButtonClick);
   StartRoutine(DepositCoins());
   _references.winFooter->SetActive(false);
@@ -78,16 +78,14 @@ engine::Routine ResultScreen::DepositCoins() {
 }
 
 void ResultScreen::RewardtheUser() {
-  if (!isWin() || _state.hasRewardedVideo || std::exchange(_state.hasPaidWin, true)) return;
-  engine::Log("Rewarding user with coins: {}", ResultScreenData::coinsOnWin);
-  ClaimCoins(ResultScreenData::coinsOnWin, engine::EnumName(EGameEndReason::PlacedAllBoxes));
+  if (isWin()) PayOwedLevelReward();
 }
 
 void ResultScreen::OnRewarded(std::string_view placementName) {
   if (placementName != PLACEMENTS::WIN && placementName != PLACEMENTS::REVIVE_RESULT_SCREEN) return;
-  if (std::exchange(_state.hasRewardedVideo, true)) return;
+  if (!_state.grants.Take(Grants::Grant::Video)) return;
   if (isWin()) {
-    ClaimCoins(kCoinsForVideo, placementName);
+    PayLevelReward(kCoinsForVideo, placementName);
   } else {
     GameScreenData::reviveData = std::make_shared<GameplayReviveData>(EReviveReason::ReviveFromAd_resultScreen);
   }

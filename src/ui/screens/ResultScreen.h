@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level/GameEndData.h"
@@ -45,12 +47,23 @@ class ResultScreen final : public AnimatedScreenBase {
   static void ClearGameOver();
 
  private:
+  /// What one showing has granted. Each grant is made once, however often a press or a provider asks again. The
+  /// level's own coins are not among them: the save owes those until a grant or the quit pays them.
+  class Grants final {
+   public:
+    enum class Grant { CoinDeposit, Video };
+
+    /// True only the first time.
+    bool Take(Grant grant) { return !std::exchange(_taken[static_cast<std::size_t>(grant)], true); }
+
+   private:
+    std::array<bool, 2> _taken{};
+  };
+
   /// Of one shown result.
   struct State {
     EGameEndReason gameEndReason = EGameEndReason::Invalid;
-    bool hasContinued = false;
-    bool hasPaidWin = false;
-    bool hasRewardedVideo = false;
+    Grants grants;
   };
 
   void OnEnable() override;

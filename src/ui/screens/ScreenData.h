@@ -2,6 +2,7 @@
 
 #include "level/GameEndData.h"
 #include "level/ReviveData.h"
+#include "level/resources/LevelReward.h"
 #include "ui/screens/IScreenData.h"
 
 namespace com::Vantrel {
@@ -22,7 +23,7 @@ struct GameScreenData final : IScreenData {
 };
 
 struct ResultScreenData final : IScreenData {
-  static constexpr int coinsOnWin = 50;
+  static constexpr int coinsOnWin = kCoinsForLevel;
 
   explicit ResultScreenData(GameEndData endData = {}) : gameEndData(endData) {}
 

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/store/FileStore.h"
+#include "support/OddFiles.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestHost.h"
 
 namespace engine {
 namespace {
 
+using support::Odd;
 using testing::HasSubstr;
 using Values = KeyValueStore::Values;
 
@@ -82,23 +84,48 @@ TEST_F(FileStoreTest, AnUnreadableBackupThatWasTheLastHopeIsReportedAndKeptToo) 
 TEST_F(FileStoreTest, AKillBetweenTheTwoRenamesLosesOnlyThatFlush) {
   SaveLevel(4);
   rename(folder / "save.json", folder / "save.json.bak");
-  folder.Write("save.json.tmp", R"({"level": 5})");
+  folder.Write("save.json.f7Qk2p", R"({"level": 5})");
   EXPECT_EQ(Open().GetInt("level"), 4);
 }
 
-TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndIsTriedAgain) {
   SaveLevel(1);
-  create_symlink("/dev/full", folder / "save.json.tmp");
   FileStore store = Open();
   store.SetInt("level", 2);
-  store.Flush();
-  store.Flush();
+  {
+    const support::FullDisk full;
+    store.Flush();
+    store.Flush();
+  }
   EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("could not be saved")));
   EXPECT_EQ(Open().GetInt("level"), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
-  remove(folder / "save.json.tmp");
   store.Flush();
   EXPECT_EQ(Open().GetInt("level"), 2);
+}
+
+TEST_F(FileStoreTest, WhatStandsAtItsNamesIsNeverFollowedWaitedOnOrInTheWay) {
+  folder.Write("elsewhere", "not the game's");
+  for (const Odd odd : {Odd::LinkToAFile, Odd::Pipe, Odd::Folder}) {
+    for (const std::string name : {"save.json", "save.json.bak", "save.json.tmp"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", static_cast<int>(odd), name));
+      const support::TemporaryFolder here;
+      const auto save = [&](int level) {
+        FileStore store(here / "save.json", log);
+        store.SetInt("level", level);
+        store.Flush();
+      };
+      if (name != "save.json") save(1);
+      MakeOdd(odd, here / name, folder / "elsewhere");
+
+      save(2);
+      save(3);
+      EXPECT_EQ(FileStore(here / "save.json", log).GetInt("level"), 3);
+      EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
+    }
+  }
+  EXPECT_THAT(log.errors, testing::Not(testing::Contains(HasSubstr("could not be saved"))));
 }
 
 TEST_F(FileStoreTest, BrokenTextDoesNotStopTheRestFromBeingSaved) {

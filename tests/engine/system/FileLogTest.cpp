@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/FileLog.h"
+#include "support/OddFiles.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {
@@ -17,6 +18,21 @@ TEST(FileLogTest, StartsEmptyAndPrintsOnlyErrors) {
   log.Write(LogLevel::Error, "three");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: three\n");
   EXPECT_EQ(folder.Read("game.log"), "one\nwarning: two\nerror: three\n");
+}
+
+TEST(FileLogTest, SomethingOtherThanAFileAtItsNameIsLeftAloneAndErrorsArePrintedAllTheSame) {
+  for (const support::Odd odd : {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder}) {
+    const support::TemporaryFolder folder;
+    folder.Write("elsewhere", "not the game's");
+    support::MakeOdd(odd, folder / "game.log", folder / "elsewhere");
+    FileLog log(folder / "game.log");
+
+    testing::internal::CaptureStderr();
+    log.Write(LogLevel::Info, "one");
+    log.Write(LogLevel::Error, "two");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: two\n");
+    EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
+  }
 }
 
 TEST(FileLogTest, StaysBoundedAndKeepsTheLatestLines) {

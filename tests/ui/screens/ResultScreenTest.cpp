@@ -64,12 +64,44 @@ TEST_F(ResultScreenTest, ThePaymentIsOneWriteAndOutlastsAKill) {
   const int writes = store.writeCount;
   ContinueUntilPaid();
   EXPECT_EQ(store.writeCount, writes + 1);
+  EXPECT_FALSE(engine::KeyValueStore(store.saved).HasKey("level_reward_owed"));
 
   Kill();
   Relaunch();
   Player::WaitUntilReady();
   EXPECT_EQ(TextOf("Coins"), "50");
   EXPECT_EQ(TextOf("LevelText"), "Level 4");
+}
+
+TEST_F(ResultScreenTest, AWinThatAKillLeftUnpaidIsPaidOnceAtTheNextLaunch) {
+  const std::function<void()> momentsBeforeThePayment[] = {
+      [] { StepSeconds(1); },  // the truck flies out
+      [] { WaitForResult(); },
+      [] {
+        WaitForResult();
+        Click(FindObject("ContinueButton"));
+        StepSeconds(0.2f);
+      },
+  };
+  for (const auto& waitForTheMoment : momentsBeforeThePayment) {
+    Play({.position = {2, 2, 8}, .saved = {{"Resource_Coins", 0}}});
+    player.Solve();
+    waitForTheMoment();
+    ASSERT_EQ(Coins(), 0);
+    Kill();
+
+    Relaunch();
+    ASSERT_TRUE(StepUntil([] { return Coins() == 50; }));
+    EXPECT_NE(TextOf("Coins"), "50") << "The coins were not seen to come";
+    Player::WaitUntilReady();
+    EXPECT_EQ(TextOf("Coins"), "50");
+    EXPECT_EQ(TextOf("LevelText"), "Level 4");
+
+    Kill();
+    Relaunch();
+    Player::WaitUntilReady();
+    EXPECT_EQ(Coins(), 50);
+  }
 }
 
 TEST_F(ResultScreenTest, EachWinPaysAfresh) {

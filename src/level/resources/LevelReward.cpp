@@ -1,0 +1,28 @@
+#include "level/resources/LevelReward.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/Log.h"
+#include "level/GameEndData.h"
+#include "level/StoreKeys.h"
+#include "level/resources/Coins.h"
+
+namespace com::Vantrel {
+
+using CONSTANTS::PLAYER_PREFS::LEVEL_REWARD_OWED;
+
+void OweLevelReward() { engine::Store().SetInt(LEVEL_REWARD_OWED, kCoinsForLevel); }
+
+void PayOwedLevelReward() {
+  if (!engine::Store().HasKey(LEVEL_REWARD_OWED)) return;
+  const int owed = engine::Store().GetInt(LEVEL_REWARD_OWED);
+  engine::Log("Rewarding user with coins: {}", owed);
+  PayLevelReward(owed, engine::EnumName(EGameEndReason::PlacedAllBoxes));
+}
+
+void PayLevelReward(int coins, std::string_view reason) {
+  engine::Store().DeleteKey(LEVEL_REWARD_OWED);
+  ClaimCoins(coins, reason);
+  engine::Store().Flush();  // when the coins are not saved by themselves
+}
+
+}  // namespace com::Vantrel

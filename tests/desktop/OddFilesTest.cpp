@@ -1,0 +1,47 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "desktop/RunningGame.h"
+#include "engine/store/Files.h"
+#include "support/OddFiles.h"
+
+namespace desktop {
+namespace {
+
+using support::Odd;
+
+using Placement = std::vector<std::pair<std::string, Odd>>;
+
+/// The game flushes this once the first board is set up.
+bool HasSaved(const Home& home) {
+  return engine::ReadOwnFile(home.saveFile()).value_or("").find("current_attempt") != std::string::npos;
+}
+
+TEST(OddFiles, NothingAtTheGamesFileNamesIsFollowedWaitedOnOrInTheWay) {
+  const std::pair<Placement, std::string> cases[] = {
+      {{{"snugload.log", Odd::LinkToAFile}, {"device-id", Odd::LinkToAFile}, {"save.json.tmp", Odd::LinkToAFile}}, ""},
+      {{{"snugload.log", Odd::Pipe},
+        {"device-id", Odd::Pipe},
+        {"save.json.tmp", Odd::Folder},
+        {"save.json.bak", Odd::Folder}},
+       "error: [^\n]+/save.json.bak cannot be read. It is set aside, so that the backup can be kept.\n"},
+  };
+  for (const auto& [placement, printed] : cases) {
+    const Home home(SaveAt({0, 1, 1}));
+    const std::filesystem::path elsewhere = home.path() / "elsewhere";
+    std::ofstream(elsewhere) << "not the game's";
+    for (const auto& [name, odd] : placement) support::MakeOdd(odd, home.gameFolder() / name, elsewhere);
+
+    Process game({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+    WaitUntil("the first save", [&] { return game.HasEnded() || HasSaved(home); });
+    game.Send(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+    EXPECT_THAT(game.Printed(), testing::MatchesRegex(printed));
+    EXPECT_EQ(engine::ReadFile(elsewhere), "not the game's");
+    EXPECT_EQ(home.SavedLevel(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace desktop
