@@ -37,7 +37,6 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
 
   /// An override calls these first.
   void OnCreate() override { InitializeAnimationState(); }
-  void OnLateUpdate() override { ResumeKilledAnimation(); }
   void OnDestroy() override { StopCurrentAnimation(); }
 
   /// `data` may be null.
