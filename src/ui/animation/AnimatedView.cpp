@@ -33,7 +33,7 @@ void AnimatedView::PlayShow() { animator ? animator->PlayInAnimation(true) : OnS
 void AnimatedView::OnShowAnimationComplete() {
   _phase = Phase::Idle;
   AfterShowAnimation();
-  if (playStayAnimationAfterShow) PlayStayAnimation();
+  if (StaysAfterShow()) PlayStayAnimation();
 }
 
 void AnimatedView::PlayStayAnimation() {

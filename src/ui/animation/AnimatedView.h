@@ -50,6 +50,8 @@ class AnimatedView {
   void MarkHidden() { _phase = Phase::Hidden; }
 
   virtual void OnShowAnimationComplete();
+  /// Whether a show that has ended goes on into the stay phase.
+  virtual bool StaysAfterShow() const { return playStayAnimationAfterShow; }
   virtual void OnHideAnimationComplete() = 0;
 
  private:

@@ -50,6 +50,8 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
   };
 
   void OnShowAnimationComplete() final;
+  /// Unlike a popup, a screen without an animator has no stay phase.
+  bool StaysAfterShow() const final { return playStayAnimationAfterShow && animator; }
   void OnHideAnimationComplete() final;
 
   void RequestNavigation(ScreenID target, ScreenDataRef data);
