@@ -1,5 +1,10 @@
 # Records are built with designated initialisers that leave fields at their defaults, which is not worth a warning.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# On 64-bit Arm g++ notes each parameter whose passing changed in GCC 10.1. Every object of the game is built by one
+# compiler, so the notes would only bury real warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  add_compile_options(-Wno-psabi)
+endif()
 if(SNUGLOAD_WERROR)
   add_compile_options(-Werror)
 endif()
@@ -17,7 +22,12 @@ if(CCACHE)
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Only where the compiler can drive it: a cross compiler may not find mold for its target.
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=mold SNUGLOAD_LINKS_WITH_MOLD)
+  if(SNUGLOAD_LINKS_WITH_MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
 endif()

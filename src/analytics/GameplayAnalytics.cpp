@@ -92,10 +92,9 @@ void GameplayAnalytics::Dispose() {
   if (_gameplay) _gameplay->events().OnDisposed.Unsubscribe(*this, &GameplayAnalytics::Dispose);
 }
 
+// The out-of-play event writes its reason into its parameters as they are read, so they are read here.
 void GameplayAnalytics::LogEvent(const AnalyticsEventRef& gameplayEvent) {
-  const auto params = gameplayEvent->EventParams();
-  eventParams().RefreshParams();
-  if (params) params->SetAll(eventParams());
+  if (const auto params = gameplayEvent->EventParams()) eventParams().AppendTo(*params);
   _analyticsProvider->LogEvent(gameplayEvent, true);
 }
 

@@ -27,6 +27,11 @@ void GameplayEventParams::RefreshParams() {
   AddAll(_gamePlayEventData.ParamsMapping());
 }
 
+void GameplayEventParams::AppendTo(IAnalyticsEventParams& eventParams) {
+  RefreshParams();
+  eventParams.SetAll(*this);
+}
+
 void GameplayEventParams::OnSetup(SetupArgs args) {
   _gamePlayEventData.Reset();
   _gamePlayEventData.SetIsRetry(args.isRetry, engine::EnumName(args.retryReason));

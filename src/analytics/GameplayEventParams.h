@@ -10,7 +10,9 @@ namespace com::Vantrel {
 
 class GameplayAnalytics;
 
-/// The block of parameters that closes every event logged through the gameplay analytics.
+/// The block of parameters that closes every event logged through the gameplay analytics. Its values are read afresh
+/// each time it is appended: "level" and "isHard" from the owner's set-up record, "blockGridStatus" from the owner's
+/// board, "attempt_number" from the store, and the rest from the record below.
 class GameplayEventParams final : public IAnalyticsEventParams {
  public:
   struct SetupArgs {
@@ -58,6 +60,8 @@ class GameplayEventParams final : public IAnalyticsEventParams {
   explicit GameplayEventParams(const GameplayAnalytics& analytics);
 
   void RefreshParams();
+  /// Refreshes the block, then sets each of its keys in the event's parameters.
+  void AppendTo(IAnalyticsEventParams& eventParams);
   void OnSetup(SetupArgs args);
   void AddToReviveHistory(std::string reviveReason) { _gamePlayEventData.AddToReviveHistory(std::move(reviveReason)); }
   void Reset() { _gamePlayEventData.Reset(); }

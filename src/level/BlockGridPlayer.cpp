@@ -122,7 +122,7 @@ void BlockGridPlayer::RetryLevel() {
 
 LevelPosition BlockGridPlayer::SelectSavedLevel() {
   LogNoUnlock(LevelPosition::Saved().mainLevel);
-  const LevelPosition position = LevelPosition::Playable(Catalogue());
+  const LevelPosition position = LevelPosition::RepairSaved(Catalogue());
   _state.data = Catalogue().levels.at(position.mainLevel).subLevels.at(position.subLevel);
   _references.gameplay->SetSetupData(DescribeLevel(position, _state.data));
   return position;

@@ -52,6 +52,7 @@ void CountAttempt() {
   store.Flush();
 }
 
+// Unlike `MainMission::Current()`, this sends the first board as level 0: see there why the two differ.
 void LogExtraMoves() {
   const MainMission mission{.level = engine::Store().GetInt(CURRENT_LEVEL, 1), .attempt = CurrentAttempt()};
   LogAnalytics(PowerUpUsedEvent(PowerUpUsedEvent::OneUse("extra_moves", mission)));

@@ -31,10 +31,11 @@ LevelPosition LevelPosition::Saved() {
   return {store.GetInt(CURRENT_MAIN_LEVEL), store.GetInt(CURRENT_SUB_LEVEL), store.GetInt(CURRENT_LEVEL)};
 }
 
-LevelPosition LevelPosition::Playable(const AllGridLevelsData& catalogue) {
-  const LevelPosition saved = Saved();
-  const LevelPosition playable = Repaired(saved, catalogue);
-  if (playable != saved) playable.Store();
+LevelPosition LevelPosition::Playable(const AllGridLevelsData& catalogue) { return Repaired(Saved(), catalogue); }
+
+LevelPosition LevelPosition::RepairSaved(const AllGridLevelsData& catalogue) {
+  const LevelPosition playable = Playable(catalogue);
+  if (playable != Saved()) playable.Store();
   return playable;
 }
 

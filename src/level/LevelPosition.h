@@ -12,8 +12,10 @@ struct LevelPosition {
 
   /// As it stands in the store. After the last main level is won, that is one past the catalogue's end.
   static LevelPosition Saved();
-  /// The saved position, moved back into the catalogue when it lies outside. A repair is stored, but not flushed.
+  /// The saved position, moved back into the catalogue when it lies outside. The store is not changed.
   static LevelPosition Playable(const AllGridLevelsData& catalogue);
+  /// `Playable`, and stored when it differs from the saved position, though not flushed. For the loader alone.
+  static LevelPosition RepairSaved(const AllGridLevelsData& catalogue);
   static LevelPosition At(const AllGridLevelsData& catalogue, int mainLevel, int subLevel);
 
   LevelPosition Next(const AllGridLevelsData& catalogue) const;

@@ -27,13 +27,15 @@ void PowerupBase::HandleMessage(const OnPowerupInUseCheckMessage& message) {
   if (message.powerupId == _profile->identity && message.callback) message.callback(IsInUse());
 }
 
+void PowerupBase::OnCreate() {
+  engine::Tweens::AllKilled().Subscribe(*this, [this] {
+    if (IsInUse()) CountDown();
+  });
+}
+
 void PowerupBase::OnEnable() {
   Bus().RegisterHandler<OnPowerupUsageStatusChanged>(*this);
   Bus().RegisterHandler<OnPowerupInUseCheckMessage>(*this);
-}
-
-void PowerupBase::OnUpdate() {
-  if (IsInUse() && !_state.countdown.IsActive()) CountDown();  // the end of a fly-out kills every tween
 }
 
 void PowerupBase::OnDisable() {

@@ -37,8 +37,9 @@ class PowerupBase : public Component, public IPowerupBase {
     engine::Tween countdown;
   };
 
+  /// The end of a fly-out kills every tween, and a use goes on from what is left of it.
+  void OnCreate() final;
   void OnEnable() final;
-  void OnUpdate() final;
   void OnDisable() final;
 
   void CountDown();

@@ -39,7 +39,6 @@ void BlockGridController::MovePreview(const HoverInput& input) {
 void BlockGridController::EndHover(const HoverInput& input) {
   validator().ClearAllHighlights();
   const std::optional<Vec2i> cell = UsablePreviousCell();
-  interaction().SetInfo({});
   if (!input.isPlacedThisFrame || !cell) return;
   // A video makes the player let go, and its hint can take that very piece before this has run again.
   if (GetPlaceable(input.placeableId).IsEnabled()) PlacePiece(input.placeableId, *cell);

@@ -60,6 +60,14 @@ TEST_F(LevelFlowTest, APositionOutsideTheCatalogueIsRepairedAndTheRestOfTheSaveS
   }
 }
 
+TEST_F(LevelFlowTest, ReadingThePlayablePositionLeavesTheStoreAlone) {
+  Play({});
+  const LevelPosition outside(20, 2, 57);
+  outside.Store();
+  EXPECT_EQ(LevelPosition::Playable(GamePlayManager::Instance()->catalogue()), LevelPosition());
+  EXPECT_EQ(LevelPosition::Saved(), outside);
+}
+
 TEST_F(LevelFlowTest, AShortCatalogueBeginsAgainAfterItsLastLevel) {
   const auto keepTwo = [](Content& content, const Assets&) {
     const auto& levels = content.catalogue->levels;

@@ -125,6 +125,22 @@ TEST_F(DraggingTest, ThePreviewStaysWithinOneCellOfTheBox) {
   EXPECT_EQ(MovesSpent(), 0);
 }
 
+TEST_F(DraggingTest, ANewBoxNeverTakesUpThePreviewOfAnEarlierOne) {
+  Play();
+  player.DragToSolution(A);
+  player.DragToSolution(B);
+  player.Grab(D);
+  player.HoldOver({1, 2});
+  player.HoldOver({1, 3});
+  EXPECT_THAT(Player::Board(), ElementsAre("AAA", "BBB", "_*_"));
+  player.HoldOverTray();
+  player.Release();
+
+  player.Grab(C);
+  player.HoldOver({1, 3});
+  EXPECT_THAT(Player::Board(), ElementsAre("AAA", "BBB", "___"));
+}
+
 TEST_F(DraggingTest, ABoxDroppedOnTheOneJustPlacedGoesBackForFree) {
   Play();
   player.DragTo(A, {0, 2});

@@ -1,5 +1,7 @@
 #include "analytics/missions/MissionMapping.h"
 
+#include <type_traits>
+
 #include "analytics/AnalyticsConstants.h"
 #include "analytics/ValueText.h"
 #include "analytics/events/LevelInPlayEvent.h"
@@ -104,15 +106,18 @@ void Map(const LevelSessionTrackerEvent::EventData& summary, MissionRecord& reco
   record.additionalData = Share(summary.ParamsMapping());
 }
 
-/// Null when the event is of another class.
+/// Null when the event is of another class. Asking for the exact class is right only because no mapped class can have
+/// a subclass: one would map as nothing instead of as its base, and the order of the tests would start to matter.
 template <class AnalyticsEvent>
 const typename AnalyticsEvent::EventData* DataOf(const IAnalyticsEvent& event) {
+  static_assert(std::is_final_v<AnalyticsEvent>, "test with dynamic_cast, in a fixed order, once a class is derived");
   if (typeid(event) != typeid(AnalyticsEvent)) return nullptr;
   return static_cast<const AnalyticsEvent&>(event).Data().template As<typename AnalyticsEvent::EventData>();
 }
 
 }  // namespace
 
+// At most one of these matches, as each asks for an exact class.
 void MapToMission(const IAnalyticsEvent& event, MissionRecord& record) {
   if (const auto* popup = DataOf<PopupEvent>(event)) Map(*popup, record);
   if (const auto* play = DataOf<LevelInPlayEvent>(event)) Map(*play, record);

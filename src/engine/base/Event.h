@@ -54,16 +54,16 @@ class Event {
   /// Calls the handlers in subscription order, over a snapshot: a handler may subscribe, unsubscribe or replace the
   /// event's holder. An exception leaves through the raiser.
   void Raise(Args... args) {
-    ForEachHandler([&](const auto& handler) { handler(args...); });
+    ForEachHandler([&](const Tracked&, const auto& handler) { handler(args...); });
   }
 
-  /// As `Raise`, for a raiser that wraps each call.
+  /// As `Raise`, for a raiser that wraps each call. The visit takes the subscription's owner and its handler.
   template <class Visit>
   void ForEachHandler(Visit&& visit) {
     const std::shared_ptr<const Slots> snapshot = _slots;
     if (!snapshot) return;
     for (const Slot& slot : *snapshot) {
-      if (slot.owner) visit(slot.handler);
+      if (slot.owner) visit(*slot.owner, slot.handler);
     }
   }
 

@@ -19,4 +19,8 @@ void TweenPlayer::Step(float seconds) {
   std::erase_if(_timelines, [](const auto& timeline) { return !PlaysByItself(*timeline); });
 }
 
+void TweenPlayer::RaiseAllKilled() {
+  _allKilled.ForEachHandler([](const Tracked& owner, const auto& handler) { Contain(&owner, handler); });
+}
+
 }  // namespace engine

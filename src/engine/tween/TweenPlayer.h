@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Event.h"
+
 namespace engine {
 
 class Timeline;
@@ -18,8 +20,14 @@ class TweenPlayer {
 
   void Step(float seconds);
 
+  /// See `Tweens::AllKilled`.
+  const Event<>& allKilled() const { return _allKilled; }
+  /// Each handler's failure is contained, and the others still run.
+  void RaiseAllKilled();
+
  private:
   std::vector<std::shared_ptr<Timeline>> _timelines;
+  Event<> _allKilled;
 };
 
 }  // namespace engine

@@ -158,9 +158,12 @@ void KillById(std::string_view id) {
 
 void KillAll() {
   KillWhere([](const Timeline&) { return true; });
+  Player().RaiseAllKilled();
 }
 
 void PauseAll() { SetAllPaused(true); }
 void PlayAll() { SetAllPaused(false); }
+
+const Event<>& AllKilled() { return Player().allKilled(); }
 
 }  // namespace engine::Tweens

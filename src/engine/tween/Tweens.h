@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Fwd.h"
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
@@ -46,5 +47,9 @@ void KillById(std::string_view id);
 void KillAll();
 void PauseAll();
 void PlayAll();
+
+/// Raised at the end of each `KillAll`, when nothing runs any more: the one way for work that must outlive a kill of
+/// all tweens to start again. A subscription ends with its owner, and a handler's failure stops none of the others.
+const Event<>& AllKilled();
 
 }  // namespace engine::Tweens

@@ -23,11 +23,10 @@ void ResourceDisplayUI::OnCreate() {
   _state.targetValue = store.GetResourceAmount(_config.resourceType);
   Show(_state.targetValue);
   store.events().OnResourceChanged.Subscribe(*this, &ResourceDisplayUI::OnResourceChanged);
-}
-
-// The end of a fly-out kills every tween, and must not leave a wrong amount on show.
-void ResourceDisplayUI::OnUpdate() {
-  if (_state.isAnimating && !_state.currentTween.IsActive()) FinishCounting();
+  // The end of a fly-out kills every tween, and must not leave a wrong amount on show.
+  engine::Tweens::AllKilled().Subscribe(*this, [this] {
+    if (_state.isAnimating) FinishCounting();
+  });
 }
 
 void ResourceDisplayUI::TestRandomCount() {

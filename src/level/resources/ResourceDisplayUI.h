@@ -39,7 +39,6 @@ class ResourceDisplayUI final : public Component {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
 
   void OnResourceChanged(ResourceType type, int previousAmount, int newAmount);
   void Count(int from, int to);

@@ -7,17 +7,16 @@
 namespace com::Vantrel {
 namespace {
 
-// These follow the timing of `AnimatedImage`, and end just before it lands.
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kFlightSeconds = 0.48f;
+// The resize ends just before the landing, which sets the picture's scale back to 1.
+constexpr float kResizeSeconds = AnimatedImage::kFlightSeconds - 0.02f;
 
 void ResizeOnTheWay(SceneObject& picture, const BoxFlights::Flight& flight) {
-  const float delay = flight.shakesFirst ? kShakeSeconds : 0;
+  const float delay = flight.shakesFirst ? AnimatedImage::kShakeSeconds : 0;
   picture.transform().SetLocalScale(Vec3(flight.startScale));
-  engine::Tweens::Scale(picture.transform(), Vec3(flight.endScale), kFlightSeconds).SetDelay(delay);
+  engine::Tweens::Scale(picture.transform(), Vec3(flight.endScale), kResizeSeconds).SetDelay(delay);
   if (!flight.fadesOut) return;
   auto& group = picture.Get<engine::CanvasGroup>();
-  engine::Tweens::Fade(group, 0, kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::InCubic);
+  engine::Tweens::Fade(group, 0, kResizeSeconds).SetDelay(delay).SetEase(engine::Ease::InCubic);
 }
 
 }  // namespace

@@ -23,14 +23,10 @@ std::optional<HintTarget> HintSearch::OpenSlot() const {
   return std::nullopt;
 }
 
-std::optional<HintTarget> HintSearch::PartlyOpenSlot() const {
-  const Vec2i position = _board.GetHintPos(_slots);
-  return TargetAt(_board.GetID(), position);
-}
+std::optional<HintTarget> HintSearch::PartlyOpenSlot() const { return TargetAtSlotCell(_board.GetHintPos(_slots)); }
 
 std::optional<HintTarget> HintSearch::SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const {
-  const Vec2i gate = _board.GetHintPosForOccupiedBlocks(_slots, entry);
-  return TargetAt(_board.GetID(), gate);
+  return TargetAtSlotCell(_board.GetHintPosForOccupiedBlocks(_slots, entry));
 }
 
 std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
@@ -48,6 +44,11 @@ std::optional<HintTarget> HintSearch::ClearOwnSlot(int index) const {
 std::optional<HintTarget> HintSearch::TargetAt(int slot, Vec2i position) const {
   if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
   return HintTarget{slot, position, _board.GetHintPlacementInfo(slot)};
+}
+
+std::optional<HintTarget> HintSearch::TargetAtSlotCell(Vec2i position) const {
+  if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
+  return TargetAt(_board.state().gridData.at(position).solutiongroupID(), position);
 }
 
 Vec2i HintSearch::FirstCell(int slot) const {

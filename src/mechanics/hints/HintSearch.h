@@ -18,6 +18,7 @@ struct HintTarget {
 };
 
 /// The ways to find a place for a piece among the given slots of the solution. Only `ClearOwnSlot` changes the board.
+/// Each query stands alone: none relies on the slot that the rules engine remembers from an earlier one.
 class HintSearch final {
  public:
   HintSearch(BlocksGridValidator& board, std::vector<int> slots) : _board(board), _slots(std::move(slots)) {}
@@ -39,6 +40,8 @@ class HintSearch final {
 
  private:
   std::optional<HintTarget> TargetAt(int slot, engine::Vec2i position) const;
+  /// The slot is the one that the cell belongs to.
+  std::optional<HintTarget> TargetAtSlotCell(engine::Vec2i position) const;
   engine::Vec2i FirstCell(int slot) const;
   bool IsShapedLike(int slot, const BlockPlacementData& piece) const;
   bool IsSolved(int slot) const;

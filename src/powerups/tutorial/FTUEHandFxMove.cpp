@@ -39,6 +39,10 @@ void FTUEHandFxMove::HandleMessage(const OnDragStartMessage&) {
   Hide();
 }
 
+void FTUEHandFxMove::OnCreate() {
+  engine::Tweens::AllKilled().Subscribe(*this, [this] { _references.canvasGroup->alpha = 0; });
+}
+
 void FTUEHandFxMove::OnEnable() {
   Hide();
   Bus().RegisterHandler<FTUEHandFxMoveShowMessage>(*this);
@@ -46,11 +50,6 @@ void FTUEHandFxMove::OnEnable() {
   Bus().RegisterHandler<OnDragStartMessage>(*this);
   const bool isFirstLevel = LevelPosition::Saved().level == 0;
   if (isFirstLevel && !_state.hasPlayerDragged) _state.firstLevelLesson = StartRoutine(TeachFirstLevel());
-}
-
-void FTUEHandFxMove::OnLateUpdate() {
-  const bool isFrozen = IsShowing() && !engine::Tweens::IsTweening(*_references.transformToMove);
-  if (isFrozen) _references.canvasGroup->alpha = 0;  // the end of a fly-out kills every tween
 }
 
 void FTUEHandFxMove::OnDisable() {

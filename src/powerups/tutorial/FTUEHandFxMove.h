@@ -45,8 +45,9 @@ class FTUEHandFxMove final : public Component,
     bool hasPlayerDragged = false;
   };
 
+  /// The end of a fly-out kills every tween, and would leave the hand frozen where it was.
+  void OnCreate() override;
   void OnEnable() override;
-  void OnLateUpdate() override;
   void OnDisable() override;
 
   engine::Routine TeachFirstLevel();

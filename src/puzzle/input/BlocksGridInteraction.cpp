@@ -58,6 +58,7 @@ void BlocksGridInteraction::FollowPiece(BlocksGridPlaceable& piece) {
   _state.currentPlaceableObject = piece;
   _state.blockPlacementData = piece.blockPlacementData();
   _state.input.isPlacedThisFrame = false;
+  // A new piece starts without a last valid cell, so that it never lands where an earlier one was previewed.
   _state.info = {};
   piece.events().OnPlacedAction.Subscribe(*this, &BlocksGridInteraction::OnPlacedAction);
 }

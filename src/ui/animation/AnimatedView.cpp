@@ -10,6 +10,7 @@ void AnimatedView::InitializeAnimationState() {
     animator->Initialize();
     animator->events().OnInComplete.Subscribe(_host, [this] { OnShowAnimationComplete(); });
     animator->events().OnOutComplete.Subscribe(_host, [this] { OnHideAnimationComplete(); });
+    engine::Tweens::AllKilled().Subscribe(_host, [this] { ResumeKilledAnimation(); });
   }
   if (!isVisible()) _host.object().SetActive(false);
 }
@@ -32,7 +33,7 @@ void AnimatedView::PlayShow() { animator ? animator->PlayInAnimation(true) : OnS
 void AnimatedView::OnShowAnimationComplete() {
   _phase = Phase::Idle;
   AfterShowAnimation();
-  if (playStayAnimationAfterShow) PlayStayAnimation();
+  if (StaysAfterShow()) PlayStayAnimation();
 }
 
 void AnimatedView::PlayStayAnimation() {
@@ -62,7 +63,7 @@ void AnimatedView::StopCurrentAnimation() {
 }
 
 void AnimatedView::ResumeKilledAnimation() {
-  if (!animator || !animator->isAnimating() || engine::Tweens::IsTweening(*animator)) return;
+  if (!animator || !animator->isAnimating()) return;
   if (_phase == Phase::Showing) animator->PlayInAnimation(true);
   if (_phase == Phase::Hiding) animator->PlayOutAnimation(true);
 }

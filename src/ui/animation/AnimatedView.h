@@ -41,8 +41,6 @@ class AnimatedView {
 
   /// For the host's creation: starts out hidden, and follows the animator from now on.
   void InitializeAnimationState();
-  /// For the host's late update: a fly-out ends by killing every tween, which must not strand a show or a hide.
-  void ResumeKilledAnimation();
 
   /// A show is these two, with the host's preparation in between.
   void BeginShow();
@@ -52,10 +50,15 @@ class AnimatedView {
   void MarkHidden() { _phase = Phase::Hidden; }
 
   virtual void OnShowAnimationComplete();
+  /// Whether a show that has ended goes on into the stay phase.
+  virtual bool StaysAfterShow() const { return playStayAnimationAfterShow; }
   virtual void OnHideAnimationComplete() = 0;
 
  private:
   enum class Phase { Hidden, Showing, Idle, Staying, Hiding };
+
+  /// A fly-out ends by killing every tween, which must not strand a show or a hide.
+  void ResumeKilledAnimation();
 
   Component& _host;
   Phase _phase = Phase::Hidden;

@@ -25,7 +25,6 @@ class AnimatedPopupBase : public PopupBase, public AnimatedView {
 
   /// An override calls these first.
   void OnCreate() override { InitializeAnimationState(); }
-  void OnLateUpdate() override { ResumeKilledAnimation(); }
   void OnDestroy() override { StopCurrentAnimation(); }
 
   virtual void BeforeShowAnimation(const IPopupData& /*data*/) {}

@@ -16,7 +16,6 @@ void AnimatedScreenBase::OpenScreen(ScreenDataRef data) {
 
 void AnimatedScreenBase::OnShowAnimationComplete() {
   AnimatedView::OnShowAnimationComplete();
-  if (!animator) StopStayAnimation();
   if (_navigation.isNavigatingAway) PlayHide();
 }
 

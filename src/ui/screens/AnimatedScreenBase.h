@@ -37,7 +37,6 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
 
   /// An override calls these first.
   void OnCreate() override { InitializeAnimationState(); }
-  void OnLateUpdate() override { ResumeKilledAnimation(); }
   void OnDestroy() override { StopCurrentAnimation(); }
 
   /// `data` may be null.
@@ -51,6 +50,8 @@ class AnimatedScreenBase : public Component, public IStackableScreen, public Ani
   };
 
   void OnShowAnimationComplete() final;
+  /// Unlike a popup, a screen without an animator has no stay phase.
+  bool StaysAfterShow() const final { return playStayAnimationAfterShow && animator; }
   void OnHideAnimationComplete() final;
 
   void RequestNavigation(ScreenID target, ScreenDataRef data);

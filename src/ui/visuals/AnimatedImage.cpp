@@ -6,9 +6,7 @@
 namespace com::Vantrel {
 namespace {
 
-constexpr float kShakeSeconds = 0.5f;
 constexpr engine::Tweens::Shake kShake{.strength = 10, .vibrato = 20, .randomness = 90};
-constexpr float kFlightSeconds = 0.5f;
 constexpr float kLingerSeconds = 2;
 
 }  // namespace

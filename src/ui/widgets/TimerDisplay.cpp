@@ -1,5 +1,7 @@
 #include "ui/widgets/TimerDisplay.h"
 
+#include <optional>
+
 #include "engine/canvas/Text.h"
 
 namespace com::Vantrel {
@@ -7,13 +9,19 @@ namespace {
 
 constexpr long long kSecondsPerHour = 3600;
 
+/// The value of the time's component that two letters of a format name, if they name one.
+std::optional<long long> ComponentValue(std::string_view name, long long seconds) {
+  if (name == "hh") return seconds / kSecondsPerHour % 24;
+  if (name == "mm") return seconds / 60 % 60;
+  if (name == "ss") return seconds % 60;
+  return std::nullopt;
+}
+
 std::string FormatTimeSpan(long long seconds, std::string_view format) {
-  const std::map<std::string_view, long long> components{
-      {"hh", seconds / kSecondsPerHour % 24}, {"mm", seconds / 60 % 60}, {"ss", seconds % 60}};
   std::string text;
   for (std::size_t i = 0; i < format.size(); ++i) {
-    if (const auto component = components.find(format.substr(i, 2)); component != components.end()) {
-      text += fmt::format("{:02}", component->second);
+    if (const auto component = ComponentValue(format.substr(i, 2), seconds)) {
+      text += fmt::format("{:02}", *component);
       ++i;
     } else {
       if (format[i] == '\\' && i + 1 < format.size()) ++i;

@@ -73,6 +73,25 @@ TEST_F(Tweening, KillingAllInsideACallbackSparesWhatIsMadeAfterwards) {
   EXPECT_EQ(y(), 100);
 }
 
+TEST_F(Tweening, KillingAllThenTellsEachLiveSubscriberEvenAfterAFailure) {
+  SceneObject& gone = Spawn();
+  Tweens::AllKilled().Subscribe(gone, count);
+  Tweens::AllKilled().Subscribe(subject, [] { throw std::runtime_error("broken"); });
+  Tweens::AllKilled().Subscribe(subject, [this] {
+    EXPECT_FALSE(Tweens::IsTweening(subject));
+    Rise(100, 0.5f);
+  });
+  Rise(-100, 1);
+  gone.Destroy();
+  Step();
+
+  expectedFailures = 1;
+  Tweens::KillAll();
+  StepSeconds(1);
+  EXPECT_EQ(y(), 100);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Tweening, NothingIsMovedOrCalledOnceItIsDestroyed) {
   SceneObject& owner = Spawn();
   Transform& target = Spawn().transform();
