@@ -40,8 +40,10 @@ bool DocumentEvents(const path& folder) {
 bool DocumentEventData(const path& folder) {
   const EmptyGame game;
   const EventDataStructureLogger logger(reflection::Catalogue::OfGame(), {.dataFolder = folder});
-  std::cout << fmt::format("Wrote {}\n", logger.LogEventDataStructures().string());
-  return true;
+  const auto report = logger.LogEventDataStructures();
+  for (const std::string& error : report.errors) std::cerr << error << '\n';
+  std::cout << fmt::format("Wrote {}\n", report.file.string());
+  return report.errors.empty();
 }
 
 bool AnalyzeComments(const path& file) {

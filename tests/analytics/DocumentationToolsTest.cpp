@@ -68,6 +68,61 @@ struct LooseEvent final : EventBase {
                              {"entry", table->contains("default_string")}}}) {}
 };
 
+/// Cannot be assigned to, so a field of this type keeps the value that its record was made with.
+struct Sealed {
+  Sealed() = default;
+  Sealed(const Sealed&) = default;
+  Sealed& operator=(const Sealed&) { throw std::runtime_error("sealed"); }
+};
+BOOST_DESCRIBE_STRUCT(Sealed, (), ())
+
+/// Cannot be made empty.
+struct Filled : std::map<std::string, int> {
+  Filled() { throw std::runtime_error("not empty"); }
+  Filled(std::initializer_list<value_type> entries) : map(entries) {}
+};
+
+struct StubbornEvent final : EventBase {
+  struct EventData {
+    Sealed sealed;
+    std::string player;
+    std::size_t entries = 0;
+
+    std::string EventName() const { return "stubborn"; }
+    ParamDictionary ParamsMapping() const { return {{"player", player}, {"entries", static_cast<int>(entries)}}; }
+  };
+
+  StubbornEvent(EventData data, const Filled& filled) : EventBase(EventData{data.sealed, data.player, filled.size()}) {}
+};
+BOOST_DESCRIBE_STRUCT(StubbornEvent::EventData, (), (sealed, player))
+
+struct Tally {
+  int count = 3;
+};
+BOOST_DESCRIBE_STRUCT(Tally, (), (count))
+
+struct Ledger {
+  std::vector<int> items;
+};
+BOOST_DESCRIBE_STRUCT(Ledger, (), (items))
+
+[[noreturn]] const TypeInfo& Lost() { throw std::runtime_error("no such type"); }
+
+/// A ledger of items whose type no lookup finds.
+const TypeInfo& LostLedger() {
+  static const TypeInfo items = [] {
+    TypeInfo list = TypeOf<std::vector<int>>();
+    list.arguments = {Lost};
+    return list;
+  }();
+  static const TypeInfo ledger = [] {
+    TypeInfo record = TypeOf<Ledger>();
+    record.fields.front().type = []() -> const TypeInfo& { return items; };
+    return record;
+  }();
+  return ledger;
+}
+
 class DocumentationTools : public support::EngineTest {
  protected:
   DocumentationTools() {
@@ -144,6 +199,18 @@ TEST_F(DocumentationTools, ArgumentsWithoutAPlaceholderAreDefaultOrLeftEmpty) {
               HasSubstr("\"given\": 0,\n    \"fragile\": false,\n    \"entry\": true"));
 }
 
+TEST_F(DocumentationTools, AFieldThatCannotBeSetIsSkippedAndADictionaryThatCannotBeEmptyGetsAnEntry) {
+  const Takes<StubbornEvent::EventData, Filled> takes("data", "filled");
+  catalogue = {};
+  catalogue.Add(EventClass{"StubbornEvent", {takes.Of<StubbornEvent>()}});
+
+  const auto report = DocumentEvents();
+
+  EXPECT_EQ(report.failed, 0);
+  EXPECT_THAT(report.warnings, ElementsAre("StubbornEvent: Failed to set field sealed in EventData: sealed"));
+  EXPECT_THAT(Read("EventLogs/StubbornEvent.json"), HasSubstr("\"player\": \"default_string\",\n    \"entries\": 1\n"));
+}
+
 TEST_F(DocumentationTools, EmptyCatalogueHasARateOfZero) {
   catalogue = {};
   DocumentEvents();
@@ -189,6 +256,30 @@ TEST_F(DocumentationTools, RecordsAreListedWithTheirMembersAndContainers) {
 }
 ```
 )md");
+}
+
+TEST_F(DocumentationTools, ARecordThatCannotBeDescribedKeepsItsHeadingAndTheRunGoesOn) {
+  catalogue.Add(RecordType{TypeOf<Chain>});
+  catalogue.Add(RecordType{LostLedger});
+  catalogue.Add(RecordType{TypeOf<Tally>});
+
+  const auto report = EventDataStructureLogger(catalogue, {.dataFolder = folder}).LogEventDataStructures();
+
+  EXPECT_THAT(report.errors, ElementsAre("Error processing Ledger: no such type"));
+  EXPECT_THAT(Read("EventDataLogs/EventDataJson.md"), EndsWith(R"md(```json
+*// Chain (Struct)*
+{
+  "next": "" *// Chain*
+}
+
+*// Ledger (Struct)*
+
+*// Tally (Struct)*
+{
+  "count": 3 *// int*
+}
+```
+)md"));
 }
 
 TEST_F(DocumentationTools, AnalyzerPairsCommentsWithWhatFollowsThem) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectMask.h"
 #include "level/BlockGridPlayer.h"
@@ -30,6 +32,18 @@ class ProgressDisplayTest : public FlowTest {
     return markers;
   }
 
+  /// The smallest scale of the bar in use, from now until the board is ready.
+  static float SmallestBarUntilReady() {
+    float smallest = std::numeric_limits<float>::max();
+    EXPECT_TRUE(StepUntil([&] {
+      if (const auto active = Find<SubLevelProgressionBarManager>().activeBar()) {
+        smallest = std::min(smallest, active->transform().localScale().x);
+      }
+      return Player::IsBoardReady();
+    }));
+    return smallest;
+  }
+
   SpriteRef PictureOfUnlock(int index) const { return game().content().unlockProfiles.at(index)->illustration; }
   int UnlockPopups() const { return log.Count("Called POPUP SHOW=  UnlockBoxPopup"); }
 };
@@ -50,6 +64,17 @@ TEST_F(ProgressDisplayTest, TheBarFollowsTheSubLevels) {
   EXPECT_EQ(Markers(), "voooo");
   EXPECT_TRUE(bar().fakeFillAtstart->IsActive());
   EXPECT_EQ(bar().indicators[0].currentLevelPin->transform().localScale(), Vec3(1));
+}
+
+TEST_F(ProgressDisplayTest, TheBarPopsInOnTheFirstBoardOfAMainLevelAlone) {
+  Play({.position = {0, 1, 1}});
+  ClearBoard();
+  EXPECT_EQ(SmallestBarUntilReady(), 1);
+
+  ClearBoard();
+  WaitForResult();
+  Click(FindObject("ContinueButton"));
+  EXPECT_LT(SmallestBarUntilReady(), 0.5f);
 }
 
 TEST_F(ProgressDisplayTest, AMainLevelOfAnotherLengthIsPlayedWithoutABar) {

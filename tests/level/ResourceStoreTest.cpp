@@ -72,12 +72,16 @@ TEST_F(ResourceStoreTest, APaymentWritesTheSaveOnce) {
                                                                                {"Resource_Poweup_PlusMoves", 0}}));
 }
 
-TEST_F(ResourceStoreTest, OnlyUsableSavedAmountsReplaceTheStartingOnes) {
+TEST_F(ResourceStoreTest, OnlyUsableSavedAmountsReplaceTheStartingOnesAndOnlyChangesAreAnnounced) {
   store.SetInt("Resource_Coins", 70);
   store.SetInt("Resource_Powerup_Hint", -3);
   store.SetString("Resource_Powerup_2X", "many");
-  const ResourceManager& resources = MakeStore(100);
+  store.SetInt("Resource_Poweup_PlusMoves", 0);
+  ResourceManager& resources = MakeStore(100);
   EXPECT_EQ(resources.GetResourceAmount(Powerup_Hint), 2);
+  EXPECT_THAT(raised, ElementsAre("100 to 70"));
+
+  resources.LoadResources();
   EXPECT_THAT(raised, ElementsAre("100 to 70"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/bus/GlobalMessageSystem.h"
 #include "level/BlockGridPlayer.h"
+#include "level/LevelMessages.h"
 #include "mechanics/manholes/ManHole.h"
 #include "mechanics/manholes/ManHoleLid.h"
 #include "mechanics/manholes/ManHoleLidDragManager.h"
@@ -50,6 +51,16 @@ TEST_F(ManHoleTest, TheTruckWaitsUntilTheLastHoleIsClosed) {
 
   DragLid(1, At(Hole(0)));
   EXPECT_TRUE(StepUntil(Player::IsBoardReady, 4));
+}
+
+TEST_F(ManHoleTest, TheLastLidSendsForTheBoardBeforeItIsAnnouncedAsPlaced) {
+  Start("two_holes");
+  std::vector<std::string> heard;
+  Bus().Subscribe<ResetLevelMessage>(Bus(), [&](auto&) { heard.emplace_back("board sent for"); });
+  Find<ManHoleLidDragManager>().events().onLidPlaced.Subscribe(Bus(), [&] { heard.emplace_back("lid placed"); });
+  DragLid(0, At(Hole(1)));
+  DragLid(1, At(Hole(0)));
+  EXPECT_THAT(heard, testing::ElementsAre("lid placed", "board sent for", "lid placed"));
 }
 
 TEST_F(ManHoleTest, ARetryDoesNotAskForTheLidsAgain) {

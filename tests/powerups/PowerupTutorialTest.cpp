@@ -62,6 +62,29 @@ TEST_F(PowerupTutorialTest, ALevelWhereNothingUnlocksSetsNoFlag) {
   EXPECT_FALSE(store.HasKey("is_ftue_shown_for_powerup_"));
 }
 
+TEST_F(PowerupTutorialTest, WithTheBarNothingIsBlockedWhileThePowerupCanBeNeitherUsedNorBought) {
+  const struct {
+    int stock;
+    bool coinsForAPack, blocked;
+  } cases[] = {{0, false, false}, {0, true, true}, {1, false, true}};
+  for (const auto& [stock, coinsForAPack, blocked] : cases) {
+    SCOPED_TRACE(testing::Message() << stock << " in stock, coins for a pack: " << coinsForAPack);
+    store = MemoryStore();
+    PlayAt(kLateLevel);
+    Hold(hint().resourceType, stock);
+    Hold(ResourceType::Coins, hint().bulkPrice() - (coinsForAPack ? 0 : 1));
+    store.SetInt("current_level", hint().unlockLevel);
+    RestartFromPausePopup();
+    WaitUntilHidden(kUnlock);
+    EXPECT_TRUE(IsTeaching());
+    EXPECT_EQ(BlockerAlpha(), blocked ? 1 : 0);
+    if (!blocked) {
+      Player().DragToSolution(0);
+      EXPECT_EQ(Player::Board().front(), "AAA");
+    }
+  }
+}
+
 TEST_F(PowerupTutorialTest, TheSameLevelSetUpAgainHasNoTutorial) {
   Launch();
   PlayAt(moves().unlockLevel);

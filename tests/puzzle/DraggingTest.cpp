@@ -2,6 +2,8 @@
 #include "core/bus/GlobalMessageSystem.h"
 #include "engine/input/InputRouter.h"
 #include "level/GamePlayManager.h"
+#include "mechanics/boxes/BlocksGridSpecialBlock.h"
+#include "mechanics/boxes/BoxOverlayController.h"
 #include "puzzle/grid/BlockCell.h"
 #include "puzzle/grid/CellPositions.h"
 #include "puzzle/input/DragMessages.h"
@@ -296,6 +298,16 @@ TEST_F(DraggingTest, ASealedBoxCannotBeLifted) {
   Click(Player::CellCenter({1, 0}));
   EXPECT_THAT(Player::Board(), ElementsAre("AAA", "___", "___"));
   EXPECT_EQ(MovesSpent(), 0);
+}
+
+TEST_F(DraggingTest, ABoxOnAFullBoardCannotBeLifted) {
+  Play();
+  player.Solve();
+  const Vec2 onA = Player::CellCenter({0, 0});
+  support::Press(onA);
+  EXPECT_FALSE(Draggable::IsAnyDragging());
+  EXPECT_TRUE(Find<SpecialBlocksGridController>().GetSpecialBlock(A)->object().IsActive());
+  support::Release(onA);
 }
 
 TEST_F(DraggingTest, TheBoxesOfAnEarlierLargerBoardCannotBeTapped) {

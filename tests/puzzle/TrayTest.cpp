@@ -73,7 +73,7 @@ TEST_F(TrayTest, APieceCarriesItsTriggersOnItsFirstCellByColumns) {
   EXPECT_EQ(piece.outerCollider().offset, Vec2(-80, 80));
 }
 
-TEST_F(TrayTest, CellsAndBoxesAreSizedByTheBoardsWidth) {
+TEST_F(TrayTest, CellsAndBoxesAreSizedByTheBoardsWidthAndComeBackToTheirSizeInTheTray) {
   const struct {
     int width;
     float cell, inTray;
@@ -90,6 +90,13 @@ TEST_F(TrayTest, CellsAndBoxesAreSizedByTheBoardsWidth) {
     EXPECT_EQ(Vec2(graphic.localScale()), Vec2(inTray));
     player.Grab(A);
     EXPECT_EQ(Vec2(graphic.localScale()), inHand);
+    player.HoldOverTray();
+    player.Release();
+    EXPECT_EQ(Vec2(graphic.localScale()), Vec2(inTray));
+
+    player.DragTo(A, {0, 0});
+    player.TakeBack(A);
+    EXPECT_EQ(Vec2(graphic.localScale()), Vec2(inTray));
   }
   EXPECT_THAT(log.errors, ElementsAre("Unknown level size: 4"));
 }

@@ -12,9 +12,9 @@ namespace {
 
 using namespace reflection;
 
-std::string_view KindOf(const TypeStructureInfo& structure) {
-  if (structure.IsClass) return "Class";
-  return structure.IsStruct ? "Struct" : "Type";
+std::string_view KindOf(const TypeInfo& type) {
+  if (type.kind == TypeKind::Class) return "Class";
+  return type.kind == TypeKind::Struct ? "Struct" : "Type";
 }
 
 std::string ExampleValue(const MemberInfo& member) {
@@ -40,30 +40,38 @@ bool HasMemberOf(const TypeInfo& container, const TypeInfo& type) {
 
 }  // namespace
 
-std::filesystem::path EventDataStructureLogger::LogEventDataStructures() const {
+EventDataStructureLogger::Report EventDataStructureLogger::LogEventDataStructures() const {
   CustomDebug::LogWarning("No source code comment analyzer found. Source comments will not be included.");
-  const std::filesystem::path file = MakeOutputFolder(_config.dataFolder, _config.outputFolder) / "EventDataJson.md";
-  WriteTextFile(file, fmt::format("// EventData JSON Representations\n// Generated on {}\n\n{}\n{}{}\n",
-                                  DateTimeText(engine::LocalNow()), kJsonFence, Templates(), kPlainFence));
-  return file;
+  Report report{.file = MakeOutputFolder(_config.dataFolder, _config.outputFolder) / "EventDataJson.md"};
+  const std::string templates = Templates(report.errors);
+  WriteTextFile(report.file, fmt::format("// EventData JSON Representations\n// Generated on {}\n\n{}\n{}{}\n",
+                                         DateTimeText(engine::LocalNow()), kJsonFence, templates, kPlainFence));
+  return report;
 }
 
-std::string EventDataStructureLogger::Templates() const {
+// What a record added before it failed stays, so a record without a template still shows where it would be.
+std::string EventDataStructureLogger::Templates(std::vector<std::string>& errors) const {
   std::string text;
+  int written = 0;
   for (const RecordType& record : _catalogue.FindAllEventDataTypes()) {
-    const TypeStructureInfo structure = GetTypeStructure(record.type());
-    if (!text.empty()) AppendLine(text);
-    AppendLine(text, Heading(record, KindOf(structure)));
-    text += RecordBlock(structure);
+    try {
+      if (written > 0) AppendLine(text);
+      AppendLine(text, Heading(record));
+      text += RecordBlock(GetTypeStructure(record.type()));
+      ++written;
+    } catch (const std::exception& error) {
+      errors.push_back(fmt::format("Error processing {}: {}", record.type().name, error.what()));
+      CustomDebug::LogError(errors.back());
+    }
   }
   return text;
 }
 
-std::string EventDataStructureLogger::Heading(const RecordType& record, std::string_view kind) const {
+std::string EventDataStructureLogger::Heading(const RecordType& record) const {
   const std::vector<std::string> containers = GetContainerTypes(record.type());
   const std::string outer = record.declaringName.empty() ? "" : record.declaringName + " / ";
   const std::string usedIn = containers.empty() ? "" : fmt::format(" - Used in: {}", fmt::join(containers, ", "));
-  return fmt::format("*// {}{} ({}){}*", outer, record.type().name, kind, usedIn);
+  return fmt::format("*// {}{} ({}){}*", outer, record.type().name, KindOf(record.type()), usedIn);
 }
 
 std::vector<std::string> EventDataStructureLogger::GetContainerTypes(const TypeInfo& type) const {

@@ -16,15 +16,21 @@ class EventDataStructureLogger final {
     std::string outputFolder = "EventDataLogs";
   };
 
+  struct Report {
+    std::filesystem::path file;
+    std::vector<std::string> errors;  ///< one for each record that is listed without its template
+  };
+
   EventDataStructureLogger(const reflection::Catalogue& catalogue, Config config)
       : _catalogue(catalogue), _config(std::move(config)) {}
 
-  /// Returns the file. Throws when it cannot be written.
-  std::filesystem::path LogEventDataStructures() const;
+  /// A record that cannot be described keeps its heading, and the others follow. Throws when the file cannot be
+  /// written.
+  Report LogEventDataStructures() const;
 
  private:
-  std::string Templates() const;
-  std::string Heading(const reflection::RecordType& record, std::string_view kind) const;
+  std::string Templates(std::vector<std::string>& errors) const;
+  std::string Heading(const reflection::RecordType& record) const;
   /// The names of the records that have a member of this type.
   std::vector<std::string> GetContainerTypes(const reflection::TypeInfo& type) const;
 

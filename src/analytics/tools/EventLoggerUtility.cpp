@@ -61,7 +61,7 @@ EventLoggerUtility::Report EventLoggerUtility::LogAllEventTypes() {
 void EventLoggerUtility::TryToDocument(const reflection::EventClass& eventType, std::string& summary,
                                        Report& report) const {
   try {
-    Document(eventType, summary);
+    Document(eventType, summary, report);
     ++report.successful;
   } catch (const std::exception& error) {
     summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error.what());
@@ -70,8 +70,9 @@ void EventLoggerUtility::TryToDocument(const reflection::EventClass& eventType, 
   }
 }
 
-void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::string& summary) const {
+void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::string& summary, Report& report) const {
   const EventSample sample(eventType);
+  for (const std::string& warning : sample.warnings()) report.warnings.push_back(eventType.name + ": " + warning);
   if (!sample.event()) throw std::runtime_error("Failed to create event instance");
 
   const std::string comment = _comments.ForClass(eventType.name);

@@ -31,7 +31,7 @@ class EventLoggerUtility final {
  private:
   void TryToDocument(const reflection::EventClass& eventType, std::string& summary, Report& report) const;
   /// Adds the event to the summary and writes its own file. Throws when it cannot.
-  void Document(const reflection::EventClass& eventType, std::string& summary) const;
+  void Document(const reflection::EventClass& eventType, std::string& summary, Report& report) const;
   std::string CommentedJson(const std::string& eventClass, const IAnalyticsEvent& event) const;
 
   const reflection::Catalogue& _catalogue;

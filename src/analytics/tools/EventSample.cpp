@@ -28,11 +28,15 @@ struct TypeNameOf {
   }
 };
 
+std::any MakeDefault(const TypeInfo& type) {
+  if (!type.makeDefault) throw std::runtime_error("it has no default");
+  return type.makeDefault();
+}
+
 /// Empty when it cannot be made.
-std::any BlankRecord(const TypeInfo& type) {
+std::any BlankInstance(const TypeInfo& type) {
   try {
-    if (!type.makeDefault) throw std::runtime_error("it has no default");
-    return type.makeDefault();
+    return MakeDefault(type);
   } catch (const std::exception& error) {
     const char* kind = type.kind == TypeKind::Struct ? "struct" : "class";
     CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: {}", kind, type.name, error.what()));
@@ -110,13 +114,13 @@ std::any EventSample::GenerateDefaultValue(const TypeInfo& type, int recursionDe
   if (IsOneOf<int, float, double, bool, engine::Vec2i, engine::Vec2, engine::Vec3>(type)) return type.makeDefault();
   switch (type.kind) {
     case TypeKind::Enum: return type.enumerators.empty() ? type.makeDefault() : type.enumerators.front().value;
-    case TypeKind::Struct:
-    case TypeKind::Class: return GenerateRecord(type, recursionDepth);
-    case TypeKind::List:
-    case TypeKind::Dictionary: return type.makeDefault();
+    case TypeKind::Struct: return GenerateRecord(type, recursionDepth);
     case TypeKind::Reference: return GenerateReference(type, recursionDepth);
+    case TypeKind::Class:
+    case TypeKind::List:
+    case TypeKind::Dictionary:
     case TypeKind::Opaque:
-      if (type.makeDefault) return type.makeDefault();
+      if (std::any instance = GenerateInstance(type, recursionDepth); instance.has_value()) return instance;
       break;
     case TypeKind::Scalar: break;
   }
@@ -124,33 +128,63 @@ std::any EventSample::GenerateDefaultValue(const TypeInfo& type, int recursionDe
   return {};
 }
 
+// A class comes with placeholders in its fields, and anything else as its type makes it. A dictionary that cannot be
+// made empty is tried with one entry.
+std::any EventSample::GenerateInstance(const TypeInfo& type, int recursionDepth) {
+  std::any instance = type.kind == TypeKind::Class ? GenerateRecord(type, recursionDepth) : BlankInstance(type);
+  if (!instance.has_value() && type.kind == TypeKind::Dictionary) {
+    instance = GenerateDictionary(type, recursionDepth, "Failed to create Dictionary of type");
+  }
+  return instance;
+}
+
 std::any EventSample::GenerateRecord(const TypeInfo& type, int recursionDepth) {
-  std::any record = BlankRecord(type);
+  std::any record = BlankInstance(type);
   if (!record.has_value()) return {};
-  for (const Member& field : type.fields) {
+  for (const Member& field : type.fields) SetField(record, type, field, recursionDepth);
+  return record;
+}
+
+// A field that cannot be set keeps the value that the record was made with, and the others are set all the same.
+void EventSample::SetField(std::any& record, const TypeInfo& type, const Member& field, int recursionDepth) {
+  try {
     const std::any value = GenerateDefaultValue(field.type(), recursionDepth + 1);
     if (value.has_value()) field.set(record, value);
     if (type.kind == TypeKind::Struct && field.type().kind == TypeKind::Enum) {
       _eventEnums[fmt::format("{}.{}", type.name, field.name)] = &field.type();
     }
+  } catch (const std::exception& error) {
+    _warnings.push_back(fmt::format("Failed to set field {} in {}: {}", field.name, type.name, error.what()));
+    CustomDebug::LogWarning(_warnings.back());
   }
-  return record;
 }
 
 // A dictionary behind a reference cannot be filled later, so it gets one entry now.
 std::any EventSample::GenerateReference(const TypeInfo& type, int recursionDepth) {
   const TypeInfo& target = type.arguments.front()();
-  const std::any value = target.kind == TypeKind::Dictionary ? GenerateEntry(target, recursionDepth)
-                                                             : GenerateDefaultValue(target, recursionDepth);
+  const std::any value =
+      target.kind == TypeKind::Dictionary
+          ? GenerateDictionary(target, recursionDepth, "Failed to create IReadOnlyDictionary of type")
+          : GenerateDefaultValue(target, recursionDepth);
   return value.has_value() && type.makeFrom ? type.makeFrom({value}) : std::any();
 }
 
+std::any EventSample::GenerateDictionary(const TypeInfo& dictionary, int recursionDepth, std::string_view failure) {
+  try {
+    return GenerateEntry(dictionary, recursionDepth);
+  } catch (const std::exception& error) {
+    CustomDebug::LogWarning(fmt::format("{} {}: {}", failure, dictionary.name, error.what()));
+    return {};
+  }
+}
+
+/// Empty when no key can be made. Throws when the dictionary cannot be made.
 std::any EventSample::GenerateEntry(const TypeInfo& dictionary, int recursionDepth) {
   const TypeInfo& valueType = dictionary.arguments.back()();
   const std::any key = GenerateDefaultValue(dictionary.arguments.front()(), recursionDepth + 1);
   std::any value = GenerateDefaultValue(valueType, recursionDepth + 1);
   if (!value.has_value() && valueType.makeDefault) value = valueType.makeDefault();
-  return key.has_value() && value.has_value() ? dictionary.makeFrom({key, value}) : dictionary.makeDefault();
+  return key.has_value() && value.has_value() ? dictionary.makeFrom({key, value}) : MakeDefault(dictionary);
 }
 
 }  // namespace com::Vantrel

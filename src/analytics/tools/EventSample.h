@@ -14,6 +14,8 @@ class EventSample final {
 
   /// Null when no constructor could be used.
   const AnalyticsEventRef& event() const { return _event; }
+  /// One for each field that kept its default because no placeholder could be set in it.
+  const std::vector<std::string>& warnings() const { return _warnings; }
 
   // Comment lines that begin with an empty one, or no text when there is nothing to list.
   std::string GetParameterTypeDocumentation() const;
@@ -28,12 +30,17 @@ class EventSample final {
 
   /// Empty when the type has no placeholder.
   std::any GenerateDefaultValue(const TypeInfo& type, int recursionDepth);
+  std::any GenerateInstance(const TypeInfo& type, int recursionDepth);
   std::any GenerateRecord(const TypeInfo& type, int recursionDepth);
+  void SetField(std::any& record, const TypeInfo& type, const reflection::Member& field, int recursionDepth);
   std::any GenerateReference(const TypeInfo& type, int recursionDepth);
+  /// Empty when it cannot be made, with the warning that begins with `failure`.
+  std::any GenerateDictionary(const TypeInfo& dictionary, int recursionDepth, std::string_view failure);
   std::any GenerateEntry(const TypeInfo& dictionary, int recursionDepth);
 
   tsl::ordered_map<std::string, const TypeInfo*> _eventEnums;
   tsl::ordered_map<std::string, std::string> _parameterTypes;
+  std::vector<std::string> _warnings;
   AnalyticsEventRef _event;
 };
 

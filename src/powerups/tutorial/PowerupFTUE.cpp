@@ -56,11 +56,18 @@ PowerupProfileRef PowerupFTUE::FindPowerupUnlockingAt(int level) const {
   return nullptr;
 }
 
-// Only a press on the power-up's button ends the tutorial, so without that button nothing may be blocked.
+// Only a use of the power-up ends the tutorial, so nothing may be blocked while its button cannot lead to one: when the
+// bar has no such button, or when there is no stock and too few coins for a pack.
 void PowerupFTUE::RefreshBlocker() {
   const IdentityRef taught = _state.isFtueInProgress ? powerupUnlockedThisLevel()->identity : nullptr;
   const bool hasButton = _references.powerupBar->Spotlight(taught);
-  SetPresent(*_references.UIBlockerCanvasGroup, hasButton);
+  SetPresent(*_references.UIBlockerCanvasGroup, hasButton && CanBeUsedOrBought(taught));
+}
+
+bool PowerupFTUE::CanBeUsedOrBought(const IdentityRef& powerupId) const {
+  const IPowerupDB& powerups = *_state.powerupController;
+  const auto powerup = powerups.GetPowerupCurrentData(powerupId);
+  return powerup.GetCurrentCount(powerups) > 0 || powerup.IsEnoughCurrency(powerups);
 }
 
 }  // namespace com::Vantrel

@@ -48,6 +48,7 @@ class PowerupFTUE final : public Component,
 
   PowerupProfileRef FindPowerupUnlockingAt(int level) const;
   void RefreshBlocker();
+  bool CanBeUsedOrBought(const IdentityRef& powerupId) const;
 
   References _references;
   State _state;

@@ -28,8 +28,11 @@ void Draggable::SetDragSize(int boardWidth) {
   _config.gfxDragScale = kScaleInHand.For(boardWidth);
 }
 
+// The box comes back to this scale after every drag, so the tray's scale replaces the configured one.
 void Draggable::SetDeckSize(int boardWidth) {
-  if (_references.graphicRectTransform) graphic().SetLocalScale(Vec3(Vec2(kScaleInTray.For(boardWidth)), 1));
+  if (!_references.graphicRectTransform) return;
+  _config.gfxStartScale = kScaleInTray.For(boardWidth);
+  graphic().SetLocalScale(Vec3(Vec2(_config.gfxStartScale), 1));
 }
 
 void Draggable::ResetPosition() { graphic().SetAnchoredPosition(Vec2(0)); }

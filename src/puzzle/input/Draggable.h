@@ -17,6 +17,7 @@ class Draggable final : public Component, public engine::PressListener, public e
     /// The graphic rides `minimumOffset.y` above the pointer, and this share of its height from home on top of that.
     float offsetModifier = 0;
     Vec2 minimumOffset{0};
+    /// At rest in the tray. `SetDeckSize` sets this and the next one by the board's width.
     float gfxStartScale = 1;
     Vec2 gfxDragScale{1};
   };
@@ -56,6 +57,7 @@ class Draggable final : public Component, public engine::PressListener, public e
   void SetReferences(Handle<BlocksGridPlaceableHolder> holder) { _references.placeableHolder = holder; }
   /// Scales the piece for the tray, and has it grow to the cells of a board of that width when it is dragged.
   void SetDragSize(int boardWidth);
+  /// The scale at which the piece rests in the tray, now and after every drag.
   void SetDeckSize(int boardWidth);
   void ResetPosition();
 
