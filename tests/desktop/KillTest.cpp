@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <regex>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -29,6 +30,16 @@ class Tripwire final {
   int _watcher = inotify_init1(IN_CLOEXEC);
 };
 
+/// What saves that a kill cut short have left beside the save.
+std::vector<std::string> CutShortSaves(const Home& home) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, std::regex(R"(save\.json\.[A-Za-z0-9]{6})"))) names.push_back(name);
+  }
+  return names;
+}
+
 class Kill : public testing::Test {
  protected:
   static constexpr int kCoins = 70;
@@ -47,6 +58,7 @@ class Kill : public testing::Test {
     relaunched.ExpectCleanEnd();
     EXPECT_GE(home.SavedLevel(), level);
     EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins);
+    EXPECT_THAT(CutShortSaves(home), testing::IsEmpty());
   }
 
   const VirtualDisplay display;
@@ -76,6 +88,7 @@ TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
     display.Release();
     game.process().WaitForEnd();
   }
+  ASSERT_THAT(CutShortSaves(home), testing::SizeIs(1));
   ExpectRelaunchAtOrAfter(1);
 }
 
