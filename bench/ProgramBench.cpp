@@ -3,6 +3,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/MeasuredGame.h"
 #include "bench/support/VirtualScreen.h"
+#include "platform/FolderLock.h"
 #include "support/BuildFolders.h"
 
 // The real program, watched from outside.
@@ -28,8 +29,9 @@ constexpr Monitor kLargeMonitor{{3840, 2160}, {1080, 1920}};
 class Desktop final {
  public:
   explicit Desktop(const Monitor& monitor) : screen(monitor.size), _window(monitor.window) {
-    create_directory(_home / "snugload");
-    SavePosition(platform::PlayerFiles(_home / "snugload").store(), LargestBoard());
+    const std::filesystem::path folder = _home / "snugload";
+    create_directory(folder);
+    SavePosition(platform::PlayerFiles(folder, platform::FolderLock(folder)).store(), LargestBoard());
   }
 
   /// Both return when the first picture is on the screen.

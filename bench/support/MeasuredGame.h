@@ -2,6 +2,7 @@
 
 #include "level/LevelPosition.h"
 #include "platform/DesktopFeedback.h"
+#include "platform/FolderLock.h"
 #include "platform/PlayerFiles.h"
 #include "platform/System.h"
 #include "scene/Game.h"
@@ -27,7 +28,8 @@ class MeasuredGame final {
   engine::Host OpenHost(com::Vantrel::LevelPosition start);
 
   support::TemporaryFolder _folder;
-  platform::PlayerFiles _files{_folder.path()};
+  platform::FolderLock _lock{_folder.path()};
+  platform::PlayerFiles _files{_folder.path(), _lock};
   platform::SystemCalendar _calendar;
   platform::DesktopFeedback _feedback;
   com::Vantrel::LocalServices _services;

@@ -19,7 +19,7 @@ void Play() {
   const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
   platform::Window window(data);
-  platform::PlayerFiles files(folder);
+  platform::PlayerFiles files(folder, lock);
   platform::SystemCalendar calendar;
   platform::DesktopFeedback feedback;
   const engine::Host host{

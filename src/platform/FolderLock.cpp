@@ -27,6 +27,7 @@ int OpenLockFile(const std::filesystem::path& folder) {
 
 FolderLock::FolderLock(const std::optional<std::filesystem::path>& folder) {
   if (!folder) return;
+  _folder = *folder;
   _file = OpenLockFile(*folder);
   if (_file < 0 || flock(_file, LOCK_EX | LOCK_NB) == 0) return;
   const bool isTaken = errno == EWOULDBLOCK;

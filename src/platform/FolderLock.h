@@ -23,7 +23,11 @@ class FolderLock final {
   FolderLock(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// Whether this copy has that folder to itself: not when there was none, nor when it could not be locked.
+  bool Holds(const std::filesystem::path& folder) const { return _file >= 0 && folder == _folder; }
+
  private:
+  std::filesystem::path _folder;
   int _file = -1;
 };
 

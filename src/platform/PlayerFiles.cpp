@@ -3,21 +3,28 @@
 #include "engine/store/FileStore.h"
 #include "engine/store/Files.h"
 #include "engine/system/Random.h"
+#include "platform/FolderLock.h"
 #include "platform/System.h"
 
 namespace platform {
 
-PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder)
+PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock)
     : _log(folder ? *folder / "snugload.log" : ""), _deviceId(engine::RandomSource(FreshSeed()).Guid()) {
   if (folder) {
-    Open(*folder);
+    Open(*folder, lock.Holds(*folder));
   } else {
     _log.Write(engine::LogLevel::Error, "There is no folder to save in, so progress will not be kept.");
   }
 }
 
-void PlayerFiles::Open(const std::filesystem::path& folder) {
-  _store = std::make_unique<engine::FileStore>(folder / "save.json", _log);
+void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
+  const std::filesystem::path save = folder / "save.json";
+  // With the folder held, no other copy can be writing a save: a fresh file beside it is one that a kill cut short.
+  // Without the lock, it may be another copy's save on its way in.
+  if (const int removed = isHeld ? engine::RemoveLeftoverFreshFiles(save) : 0) {
+    _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
+  }
+  _store = std::make_unique<engine::FileStore>(save, _log);
   try {
     LoadOrKeepDeviceId(folder / "device-id");
   } catch (const std::system_error& failure) {

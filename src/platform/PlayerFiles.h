@@ -10,10 +10,13 @@
 
 namespace platform {
 
+class FolderLock;
+
 /// What is kept in the player's folder. Without a folder the game is played all the same, and nothing lasts.
 class PlayerFiles final {
  public:
-  explicit PlayerFiles(const std::optional<std::filesystem::path>& folder);
+  /// Only while `lock` holds the folder does it tidy what an interrupted save left there.
+  PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock);
 
   engine::LogSink& log() { return _log; }
   engine::KeyValueStore& store() { return *_store; }
@@ -21,7 +24,7 @@ class PlayerFiles final {
   const std::string& deviceId() const { return _deviceId; }
 
  private:
-  void Open(const std::filesystem::path& folder);
+  void Open(const std::filesystem::path& folder, bool isHeld);
   void LoadOrKeepDeviceId(const std::filesystem::path& file);
 
   engine::FileLog _log;

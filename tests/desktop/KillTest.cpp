@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <regex>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -29,6 +30,16 @@ class Tripwire final {
   int _watcher = inotify_init1(IN_CLOEXEC);
 };
 
+/// What saves that a kill cut short have left beside the save.
+std::vector<std::string> CutShortSaves(const Home& home) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, std::regex(R"(save\.json\.[A-Za-z0-9]{6})"))) names.push_back(name);
+  }
+  return names;
+}
+
 class Kill : public testing::Test {
  protected:
   static constexpr int kCoins = 70;
@@ -47,6 +58,7 @@ class Kill : public testing::Test {
     relaunched.ExpectCleanEnd();
     EXPECT_GE(home.SavedLevel(), level);
     EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins);
+    EXPECT_THAT(CutShortSaves(home), testing::IsEmpty());
   }
 
   const VirtualDisplay display;
@@ -76,6 +88,7 @@ TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
     display.Release();
     game.process().WaitForEnd();
   }
+  ASSERT_THAT(CutShortSaves(home), testing::SizeIs(1));
   ExpectRelaunchAtOrAfter(1);
 }
 
@@ -84,36 +97,50 @@ INSTANTIATE_TEST_SUITE_P(, KillWhileSaving,
                                          Moment{"Renamed", IN_MOVE}),
                          [](const auto& moment) { return moment.param.name; });
 
-// From the last drop of a level, through the truck's fly-out and the result screen, to a second after Continue has
-// paid. The moment is drawn afresh at each run, and a failure names it.
+// From the last drop of a level to a second after Continue has paid, one kill in each stretch of that time: the
+// truck's fly-out, the result screen, and the payment. Continue is pressed all along, as an impatient player would.
+// The moment within each stretch is drawn afresh at each run, and a failure names it.
 TEST(KillAtRandom, AfterALevelsLastDropLosesNoCoinAndPaysOnce) {
-  constexpr int kKills = 4;
+  struct Stretch {
+    std::string name;
+    std::string start;  ///< what the game logs as it begins
+    int milliseconds;   ///< about how long it lasts
+  };
+  const Stretch stretches[] = {{"the truck's fly-out", "Handling event: level_session_summary", 2000},
+                               {"the result screen", "Handling event: level_out_of_play", 1000},
+                               {"the payment", "Handling event: resource_event", 1000}};
   constexpr int kCoins = 70;
   constexpr int kCoinsForLevel = 50;
-  constexpr int kLatestMilliseconds = 6000;
   const VirtualDisplay display;
   const Rehearsal lastBoard({0, 2, 2});
   std::mt19937 random{std::random_device()()};
   std::vector<std::string> moments;
 
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (const Stretch& stretch : stretches) {
     auto saved = SaveAt({0, 2, 2});
     saved["Resource_Coins"] = kCoins;
+    saved["is_popup_shown_for_UnlockedBox2"] = 1;  // so that no popup stands between the launch and play
     const Home home(saved);
     RunningGame game(home, display.Variable());
     MousePlayer player(display, game, lastBoard);
     player.PlayUpToTheLastDrop();
 
-    const std::chrono::milliseconds moment{std::uniform_int_distribution(0, kLatestMilliseconds)(random)};
-    SCOPED_TRACE(fmt::format("killed {} ms after the last drop", moment.count()));
+    const std::chrono::milliseconds delay{std::uniform_int_distribution(0, stretch.milliseconds)(random)};
+    const std::string moment = fmt::format("{} ms into {}", delay.count(), stretch.name);
+    SCOPED_TRACE("killed " + moment);
+    const int startsBefore = game.TimesLogged(stretch.start);
     display.Release();
-    for (const auto end = std::chrono::steady_clock::now() + moment; std::chrono::steady_clock::now() < end;) {
+    game.WaitFor(stretch.name, [&] {
+      player.ClickContinue();
+      return game.TimesLogged(stretch.start) > startsBefore;
+    });
+    for (const auto end = std::chrono::steady_clock::now() + delay; std::chrono::steady_clock::now() < end;) {
       player.ClickContinue();
     }
     game.process().Send(SIGKILL);
     ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
     const bool wasPaid = home.SavedInt("Resource_Coins") != kCoins;
-    moments.push_back(fmt::format("{} ms, {}", moment.count(), wasPaid ? "paid" : "unpaid"));
+    moments.push_back(fmt::format("{}, {}", moment, wasPaid ? "paid" : "unpaid"));
 
     RunningGame relaunched(home, kNoWindow);
     relaunched.WaitForBoard();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/FolderLock.h"
 #include "platform/PlayerFiles.h"
 #include "support/OddFiles.h"
 #include "support/TemporaryFolder.h"
@@ -7,15 +8,21 @@
 namespace platform {
 namespace {
 
+/// As the game opens them, having locked the folder first.
+PlayerFiles Open(const std::optional<std::filesystem::path>& folder) {
+  const FolderLock lock(folder);
+  return PlayerFiles(folder, lock);
+}
+
 TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
   const support::TemporaryFolder folder;
   const support::TemporaryFolder other;
   folder.Write("device-id", "cut off");
-  const std::string id = PlayerFiles(folder.path()).deviceId();
+  const std::string id = Open(folder.path()).deviceId();
 
   EXPECT_EQ(id.size(), 36u);
-  EXPECT_EQ(PlayerFiles(folder.path()).deviceId(), id);
-  EXPECT_NE(PlayerFiles(other.path()).deviceId(), id);
+  EXPECT_EQ(Open(folder.path()).deviceId(), id);
+  EXPECT_NE(Open(other.path()).deviceId(), id);
 }
 
 TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
@@ -23,17 +30,17 @@ TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "device-id", folder / "elsewhere");
-    const std::string id = PlayerFiles(folder.path()).deviceId();
+    const std::string id = Open(folder.path()).deviceId();
 
     EXPECT_EQ(id.size(), 36u);
-    EXPECT_NE(PlayerFiles(folder.path()).deviceId(), id);
+    EXPECT_NE(Open(folder.path()).deviceId(), id);
     EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
   }
 
   const support::TemporaryFolder folder;
   {
     const support::FullDisk full;
-    const PlayerFiles files(folder.path());
+    const PlayerFiles files = Open(folder.path());
   }
   EXPECT_FALSE(exists(folder / "device-id"));
 }
@@ -41,11 +48,38 @@ TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
 TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorksAndThePlayerIsTold) {
   for (const auto& folder : std::vector<std::optional<std::filesystem::path>>{std::nullopt, "/dev/null/snugload"}) {
     testing::internal::CaptureStderr();
-    PlayerFiles files(folder);
+    PlayerFiles files = Open(folder);
     files.store().SetInt("level", 2);
     files.store().Flush();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("^error: .*rogress"));
     EXPECT_EQ(files.store().GetInt("level"), 2);
+  }
+}
+
+TEST(PlayerFilesTest, WhatInterruptedSavesLeftIsRemovedOnlyWhileTheFolderIsHeld) {
+  const std::vector<std::string> leftovers = {"save.json.a1B2c3", "save.json.ZZZZZZ"};
+  const std::vector<std::string> others = {"save.json.bak",     "save.json.bad",      "save.json.a1B2c",
+                                           "save.json.a1B2c3d", "save.json.a1_2c3",   "device-id.a1B2c3",
+                                           "xsave.json.a1B2c3", "snugload.log.a1B2c3"};
+  const std::pair<std::string, support::Odd> odd[] = {{"save.json.Link00", support::Odd::LinkToAFile},
+                                                      {"save.json.Pipe00", support::Odd::Pipe},
+                                                      {"save.json.Fold00", support::Odd::Folder}};
+  for (const bool canBeLocked : {true, false}) {
+    SCOPED_TRACE(canBeLocked ? "locked" : "without a lock");
+    const support::TemporaryFolder folder;
+    if (!canBeLocked) support::MakeOdd(support::Odd::Folder, folder / "snugload.lock", {});
+    folder.Write("elsewhere", "not the game's");
+    for (const std::vector<std::string>* names : {&leftovers, &others}) {
+      for (const std::string& name : *names) folder.Write(name, R"({"level": 2})");
+    }
+    for (const auto& [name, kind] : odd) support::MakeOdd(kind, folder / name, folder / "elsewhere");
+
+    Open(folder.path());
+
+    for (const std::string& name : leftovers) EXPECT_EQ(exists(folder / name), !canBeLocked) << name;
+    for (const std::string& name : others) EXPECT_TRUE(exists(folder / name)) << name;
+    for (const auto& [name, kind] : odd) EXPECT_TRUE(exists(symlink_status(folder / name))) << name;
+    EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
   }
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include <cxxabi.h>
-
 #include "core/CustomDebug.h"
+#include "engine/scene/Failures.h"
 
 namespace com::Vantrel {
 
@@ -17,11 +16,8 @@ std::optional<std::string> FailureOf(Call&& call) {
   try {
     call();
     return std::nullopt;
-  } catch (const std::exception& failure) {
-    return failure.what();
   } catch (...) {
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    return fmt::format("an exception of type {}", type ? engine::TypeName(*type) : "unknown");
+    return engine::DescribeCurrentException();
   }
 }
 

@@ -1,5 +1,10 @@
 #include "engine/scene/Failures.h"
 
+#include <exception>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
 #include "engine/Runtime.h"
 #include "engine/base/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +22,17 @@ std::string PlaceOf(const Tracked* owner) {
 }
 
 }  // namespace
+
+std::string DescribeCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return fmt::format("an exception of type {}", type ? TypeName(*type) : "unknown");
+  }
+}
 
 void ReportFailure(const Tracked* owner, std::string_view what) {
   LogError("Failure in {}: {}", PlaceOf(owner), what);

@@ -13,6 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The last part of a fresh name. `mkostemp` puts letters and digits in place of the Xs.
+constexpr std::string_view kFreshSuffix = ".XXXXXX";
+constexpr std::string_view kFreshLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool IsFreshNameOf(const fs::path& file, const std::string& name) {
+  const std::string stem = WithSuffix(file.filename(), ".");
+  return name.size() == stem.size() + kFreshSuffix.size() - 1 && name.starts_with(stem) &&
+         name.find_first_not_of(kFreshLetters, stem.size()) == name.npos;
+}
+
 [[noreturn]] void ThrowError(const fs::path& file) { throw std::system_error(errno, std::generic_category(), file); }
 
 bool IsRegular(const FileDescriptor& file) {
@@ -91,7 +101,7 @@ bool IsTakenByOther(const fs::path& file) {
 }
 
 fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
-  std::string name = WithSuffix(file, ".XXXXXX");
+  std::string name = WithSuffix(file, kFreshSuffix);
   const FileDescriptor fresh(mkostemp(name.data(), O_CLOEXEC));
   if (!fresh) ThrowError(name);
   if (!WriteAll(fresh, bytes) || fsync(fresh.get()) != 0) {
@@ -101,6 +111,18 @@ fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
     ThrowError(name);
   }
   return name;
+}
+
+int RemoveLeftoverFreshFiles(const fs::path& file) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    // The entry's own status, not its target's: a link is never one of ours.
+    std::error_code ignored;
+    if (!IsFreshNameOf(file, entry->path().filename().string())) continue;
+    if (fs::is_regular_file(entry->symlink_status(ignored)) && fs::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 void ReplaceFileDurably(const fs::path& file, std::string_view bytes) {

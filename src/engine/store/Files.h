@@ -46,6 +46,11 @@ bool IsTakenByOther(const std::filesystem::path& file);
 /// Throws a `std::system_error` otherwise, leaving nothing behind.
 std::filesystem::path WriteFreshFileBeside(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes what `WriteFreshFileBeside(file, …)` left when its process ended before the file was renamed into place:
+/// the regular files of its pattern, and nothing else. Only for a caller that knows nobody else is writing beside
+/// `file`. Gives how many went.
+int RemoveLeftoverFreshFiles(const std::filesystem::path& file);
+
 /// Puts the bytes at `file`, whole or not at all: whatever stood there is replaced, never written through. Throws a
 /// `std::system_error`, leaving what stood there.
 void ReplaceFileDurably(const std::filesystem::path& file, std::string_view bytes);

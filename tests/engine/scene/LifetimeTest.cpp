@@ -109,14 +109,22 @@ TEST_F(Lifetimes, UpdatesAndQuitsGoByOrderThenByCreation) {
 }
 
 TEST_F(Lifetimes, AFailureIsLoggedWithItsPathAndTheFrameGoesOn) {
+  const std::pair<std::function<void()>, std::string> failures[] = {
+      {[] { throw std::runtime_error("boom"); }, "boom"},
+      {[] { throw 42; }, "an exception of type int"},
+  };
   Witness& faulty = AddWitness("faulty");
   Witness& next = AddWitness("next");
-  faulty.onUpdate = [] { throw std::runtime_error("boom"); };
   next.onUpdate = [&] { next.Hear(); };
-  Step();
-  EXPECT_THAT(calls, ElementsAre("next hears"));
-  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(HasSubstr("Scene/faulty"), HasSubstr("boom"))));
-  expectedFailures = 1;
+  for (const auto& [fail, described] : failures) {
+    calls.clear();
+    log.errors.clear();
+    faulty.onUpdate = fail;
+    Step();
+    EXPECT_THAT(calls, ElementsAre("next hears"));
+    EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(HasSubstr("Scene/faulty"), HasSubstr(described))));
+  }
+  expectedFailures = 2;
 }
 
 TEST_F(Lifetimes, ARoutineStepsAtOnceThenOncePerFrameUntilItsObjectIsDeactivated) {
