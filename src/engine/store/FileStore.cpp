@@ -1,5 +1,6 @@
 #include "engine/store/FileStore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +94,7 @@ bool FileStore::Write(const Values& values) {
 void FileStore::Replace(const Values& values) {
   const fs::path written = WriteFreshFileBeside(_file, ToText(values));
   try {
+    NoteWhatIsInTheWay();
     SetUnreadableFilesAside();
     if (IsTaken(_file)) fs::rename(_file, WithSuffix(_file, kBackupSuffix));
     fs::rename(written, _file);
@@ -100,6 +102,13 @@ void FileStore::Replace(const Values& values) {
     std::error_code ignored;
     fs::remove(written, ignored);
     throw;
+  }
+}
+
+// Something other than a file may have come to either name since the store was opened.
+void FileStore::NoteWhatIsInTheWay() {
+  for (const fs::path& name : {_file, WithSuffix(_file, kBackupSuffix)}) {
+    if (IsTakenByOther(name) && std::ranges::find(_unreadable, name) == _unreadable.end()) _unreadable.push_back(name);
   }
 }
 

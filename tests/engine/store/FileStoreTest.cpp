@@ -128,6 +128,25 @@ TEST_F(FileStoreTest, WhatStandsAtItsNamesIsNeverFollowedWaitedOnOrInTheWay) {
   EXPECT_THAT(log.errors, testing::Not(testing::Contains(HasSubstr("could not be saved"))));
 }
 
+TEST_F(FileStoreTest, AFolderThatComesToItsNamesWhileTheGameRunsIsNotInTheWayEither) {
+  for (const std::string name : {"save.json", "save.json.bak"}) {
+    SCOPED_TRACE(name);
+    const support::TemporaryFolder here;
+    FileStore store(here / "save.json", log);
+    for (const int level : {1, 2}) {
+      store.SetInt("level", level);
+      store.Flush();
+    }
+    std::filesystem::remove(here / name);
+    MakeOdd(Odd::Folder, here / name, {});
+
+    store.SetInt("level", 3);
+    store.Flush();
+    EXPECT_EQ(FileStore(here / "save.json", log).GetInt("level"), 3);
+  }
+  EXPECT_THAT(log.errors, testing::Not(testing::Contains(HasSubstr("could not be saved"))));
+}
+
 TEST_F(FileStoreTest, BrokenTextDoesNotStopTheRestFromBeingSaved) {
   FileStore store = Open();
   store.SetString("name", "\xff");
