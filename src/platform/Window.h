@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/DrawList.h"
 #include "platform/Sdl.h"
+#include "platform/render/KeptPicture.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -14,22 +17,23 @@ class Window final {
   /// Throws when there is no display.
   explicit Window(const GameData& data);
 
-  /// Once a frame. Draws only when that would change what is on the screen, and tells whether it did.
+  /// Once a frame. Draws only what would change on the screen, and tells whether anything did.
   bool Show(const engine::DrawList& list);
-  /// The next `Show` draws in any case.
+  /// The next `Show` draws everything.
   void Invalidate() { _isStale = true; }
 
   /// In the units of mouse positions, which on a dense screen are larger than pixels.
   engine::Vec2i size() const;
 
  private:
-  void Present(const engine::DrawList& list);
+  void Present(const Region& changed);
 
   Subsystem _video;
   Owned<SDL_Window> _window;
   Owned<SDL_Renderer> _sdlRenderer;
   Renderer _renderer;
-  engine::DrawList _shown;
+  /// Only a graphics card needs one: in software, the window's own pixels keep the picture.
+  std::optional<KeptPicture> _kept;
   bool _isStale = true;
   bool _hasAppeared = false;
 };
