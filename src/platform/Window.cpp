@@ -71,12 +71,12 @@ bool IsDrawnInSoftware(SDL_Renderer& renderer) {
                              [&](std::string_view kind) { return drawer.find(kind) != drawer.npos; });
 }
 
-/// A graphics card's, if there is one that keeps a picture. Otherwise SDL's software renderer, which draws straight on
-/// the window's pixels and shows only the parts that changed.
+/// A graphics card's, if there is one. Otherwise SDL's software renderer, which draws straight on the window's pixels,
+/// so that they keep the last picture, and shows only the parts that changed.
 Owned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
   const QuietProbing quiet;
   Owned<SDL_Renderer> card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (card && !IsDrawnInSoftware(*card) && KeptPicture::IsPossible(*card)) return card;
+  if (card && !IsDrawnInSoftware(*card)) return card;
   card.reset();
   return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "The window cannot be drawn in");
 }
@@ -93,15 +93,16 @@ Window::Window(const GameData& data)
     : _video(ConfiguredVideo()),
       _window(OpenWindow(_video, data)),
       _sdlRenderer(OpenRenderer(*_window)),
-      _renderer(*_sdlRenderer, data, kLoadTimePerFrame) {
-  if (!IsSoftware(*_sdlRenderer)) _kept.emplace(*_sdlRenderer);
+      _isSoftware(IsSoftware(*_sdlRenderer)),
+      // A card's buffers hold no picture from one frame to the next, and a card draws a whole one in no time.
+      _renderer(*_sdlRenderer, data, kLoadTimePerFrame,
+                _isSoftware ? Renderer::Keeping::Picture : Renderer::Keeping::Nothing) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
   _renderer.Hurry();  // the sooner the first picture the better, and the next few sharpen it
 }
 
 bool Window::Show(const engine::DrawList& list) {
-  const bool isKept = _kept ? _kept->Select() : true;
-  if (std::exchange(_isStale, false) || !isKept) _renderer.Forget();
+  if (std::exchange(_isStale, false)) _renderer.Forget();
   const Region& changed = _renderer.Draw(list);
   if (!changed.IsEmpty()) Present(changed);
   _renderer.FinishFrame();
@@ -116,7 +117,7 @@ Vec2i Window::size() const {
 
 void Window::Present(const Region& changed) {
   if (!std::exchange(_hasAppeared, true)) SDL_ShowWindow(_window.get());
-  if (_kept) return _kept->Show();
+  if (!_isSoftware) return SDL_RenderPresent(_sdlRenderer.get());
   SDL_RenderFlush(_sdlRenderer.get());
   std::vector<SDL_Rect> parts;
   for (const PixelRect& part : changed.rects()) {

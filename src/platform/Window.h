@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/draw/DrawList.h"
 #include "platform/Sdl.h"
-#include "platform/render/KeptPicture.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -31,9 +28,8 @@ class Window final {
   Subsystem _video;
   Owned<SDL_Window> _window;
   Owned<SDL_Renderer> _sdlRenderer;
+  bool _isSoftware;
   Renderer _renderer;
-  /// Only a graphics card needs one: in software, the window's own pixels keep the picture.
-  std::optional<KeptPicture> _kept;
   bool _isStale = true;
   bool _hasAppeared = false;
 };

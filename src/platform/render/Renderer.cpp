@@ -26,11 +26,12 @@ PixelRect ClipOf(const Quad& quad, const Viewport& viewport, const PixelRect& wi
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame)
+Renderer::Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame, Keeping keeping)
     : _painter(renderer),
       _budget(loadTimePerFrame),
       _pictures(renderer, data, _budget),
-      _glyphs(renderer, data.font(), _budget) {}
+      _glyphs(renderer, data.font(), _budget),
+      _keeping(keeping) {}
 
 const Region& Renderer::Draw(const engine::DrawList& list) {
   const Vec2i size = _painter.OutputSize();
@@ -45,7 +46,7 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
   }
   if (_changed.IsEmpty()) return _changed;
 
-  if (_changed.Area() * kMostPartsPerWhole > window.Area()) {
+  if (_keeping == Keeping::Nothing || _changed.Area() * kMostPartsPerWhole > window.Area()) {
     _changed.Clear();
     _changed.Add(window);
   }

@@ -15,11 +15,15 @@ class DrawList;
 
 namespace platform {
 
-/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins. What it draws on keeps the last
-/// picture, so a list is drawn only where it differs from the last one, as if it were drawn whole.
+/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins. Where that keeps the last
+/// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
 class Renderer final {
  public:
-  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
+  /// What is drawn on holds from one frame to the next.
+  enum class Keeping { Picture, Nothing };
+
+  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame,
+           Keeping keeping = Keeping::Picture);
 
   /// The next list is drawn from the coarsest copies of its pictures.
   void Hurry() { _budget.Forfeit(); }
@@ -56,6 +60,7 @@ class Renderer final {
   GlyphCache _glyphs;
   bool _isSharp = true;
 
+  Keeping _keeping;
   bool _isKept = false;
   engine::Vec2i _keptSize{0};
   std::vector<engine::Quad> _kept;
