@@ -57,9 +57,9 @@ Owned<SDL_Window> OpenWindow(const Subsystem& video, const GameData& data) {
 
 /// OpenGL without a graphics card is drawn by the processor too, and costs it more than SDL's own software renderer.
 bool IsDrawnInSoftware(SDL_Renderer& renderer) {
+  if (IsSoftware(renderer)) return true;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
   if (!std::string_view(info.name).starts_with("opengl")) return false;
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER: the renderer has made its context current
@@ -79,12 +79,6 @@ Owned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
   if (card && !IsDrawnInSoftware(*card)) return card;
   card.reset();
   return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "The window cannot be drawn in");
-}
-
-bool IsSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
 }  // namespace

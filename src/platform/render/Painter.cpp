@@ -27,12 +27,6 @@ SDL_Rect ToSdl(Vec2 topLeft, Vec2 bottomRight) { return ToSdl(PixelRect::Rounded
 
 PixelRect FromSdl(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.x + rect.w, rect.y + rect.h}}; }
 
-bool IsSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  return info.flags & SDL_RENDERER_SOFTWARE;
-}
-
 bool IsUpright(const Corners& corners) {
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
   return bottomLeft == Vec2(topLeft.x, bottomRight.y) && topRight == Vec2(bottomRight.x, topLeft.y) &&
@@ -79,6 +73,12 @@ void SetTint(SDL_Texture& texture, Color tint) {
 }
 
 }  // namespace
+
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
+}
 
 Painter::Painter(SDL_Renderer& renderer)
     : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(kStretchedBudgetBytes) {

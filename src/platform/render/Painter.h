@@ -11,6 +11,9 @@
 
 namespace platform {
 
+/// Whether it is SDL's own software renderer.
+bool IsSoftware(SDL_Renderer& renderer);
+
 /// SDL's drawing calls, in pixels from the top left. Whatever is drawn looks the same within a clip as it does
 /// without one, so that a picture may be mended piece by piece.
 class Painter final {
