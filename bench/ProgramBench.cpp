@@ -59,10 +59,12 @@ class Desktop final {
   std::unique_ptr<Process> StartBareWindow() {
     return Start({SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x), std::to_string(_window.y)});
   }
-  /// One that shows a whole picture each frame.
-  std::unique_ptr<Process> StartBusyBareWindow() {
-    return Start(
-        {SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x), std::to_string(_window.y), "every-frame"});
+  /// One that shows a whole picture each frame, by SDL's default renderer or by its software one.
+  std::unique_ptr<Process> StartBusyBareWindow(bool inSoftware = false) {
+    std::vector<std::string> command{SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x),
+                                     std::to_string(_window.y), "every-frame"};
+    if (inSoftware) command.insert(command.begin(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    return Start(std::move(command));
   }
   Vec2i ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_window).ToWindow(canvasPoint); }
 
@@ -190,13 +192,17 @@ double ShareOfCore(Desktop& desktop, const Process& program) {
   return busy.milliseconds() / elapsed.milliseconds();
 }
 
-/// The game, and a bare window that shows a whole picture each frame, in turns.
+/// The game, and a bare window that shows a whole picture each frame, in turns. The limit holds against SDL's default
+/// renderer; what the bare window takes with SDL's software renderer, which the game draws with here, is told beside
+/// it.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
   Desktop desktop(monitor, scene.start);
   Samples bare;
+  Samples bareInSoftware;
   Samples game;
   while (state.KeepRunning()) {
     bare.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow()));
+    bareInSoftware.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow(/*inSoftware=*/true)));
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
     scene.bringUp(desktop);
@@ -204,8 +210,8 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   }
   Record({fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y), game.Median() / bare.Median(),
           1.25, "x",
-          fmt::format("of a bare window's processor time: {:.1f}% of a core against {:.1f}%", 100 * game.Median(),
-                      100 * bare.Median())});
+          fmt::format("of a bare window's processor time: {:.1f}% of a core against {:.1f}% ({:.1f}% in software)",
+                      100 * game.Median(), 100 * bare.Median(), 100 * bareInSoftware.Median())});
 }
 
 BENCHMARK(FirstPicture)->Iterations(21);
