@@ -131,12 +131,19 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   if (isStretched && !(_clip && _clip->Contains(FromSdl(target)))) {
     const Texture& stretched =
         Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
-    SetTint(*stretched.handle, tint);
-    SDL_RenderCopy(&_renderer, stretched.handle.get(), nullptr, &target);
+    Copy(stretched, nullptr, target, tint);
   } else {
-    SetTint(*texture.handle, tint);
-    SDL_RenderCopy(&_renderer, texture.handle.get(), &source, &target);
+    Copy(texture, &source, target, tint);
   }
+}
+
+// Blending an opaque pixel gives the pixel itself, only at greater cost.
+void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, Color tint) {
+  SetTint(*texture.handle, tint);
+  const bool covers = texture.isOpaque && tint.a >= 1;
+  if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&_renderer, texture.handle.get(), source, &target);
+  if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
 }
 
 // Stretched as SDL stretches a blended copy before it blends it.
@@ -156,6 +163,7 @@ const Texture& Painter::Stretched(const Texture& texture, const Stretch& stretch
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(&_renderer, previous);
   ApplyClip();  // a change of target forgets it
+  stretched.isOpaque = texture.isOpaque;
   return _stretched.Add(stretch, std::move(stretched));
 }
 

@@ -19,6 +19,7 @@ std::uint64_t NextSerial() {
 Texture::Texture(SDL_Renderer& renderer, SDL_Surface& pixels)
     : handle(Own(SDL_CreateTextureFromSurface(&renderer, &pixels), "A texture cannot be made")),
       size(SizeOf(pixels)),
+      isOpaque(IsOpaque(pixels)),
       serial(NextSerial()) {
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
