@@ -129,9 +129,9 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
 
   const bool isStretched = source.w != target.w || source.h != target.h;
   if (isStretched && !(_clip && _clip->Contains(FromSdl(target)))) {
-    const Texture& stretched =
+    const Texture* stretched =
         Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
-    Copy(stretched, nullptr, target, tint);
+    if (stretched) Copy(*stretched, nullptr, target, tint);
   } else {
     Copy(texture, &source, target, tint);
   }
@@ -147,12 +147,13 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rec
 }
 
 // Stretched as SDL stretches a blended copy before it blends it.
-const Texture& Painter::Stretched(const Texture& texture, const Stretch& stretch) {
-  if (const Texture* kept = _stretched.Use(stretch)) return *kept;
+const Texture* Painter::Stretched(const Texture& texture, const Stretch& stretch) {
+  if (const Texture* kept = _stretched.Use(stretch)) return kept;
   Uint32 format = 0;
   SDL_QueryTexture(texture.handle.get(), &format, nullptr, nullptr, nullptr);
   const auto [x, y, w, h, width, height] = stretch.pixels;
   Texture stretched = Texture::Target(_renderer, format, {width, height});
+  if (!stretched.handle) return nullptr;  // nor could SDL have stretched it
 
   SDL_Texture* const previous = SDL_GetRenderTarget(&_renderer);
   SDL_SetRenderTarget(&_renderer, stretched.handle.get());
@@ -164,7 +165,7 @@ const Texture& Painter::Stretched(const Texture& texture, const Stretch& stretch
   SDL_SetRenderTarget(&_renderer, previous);
   ApplyClip();  // a change of target forgets it
   stretched.isOpaque = texture.isOpaque;
-  return _stretched.Add(stretch, std::move(stretched));
+  return &_stretched.Add(stretch, std::move(stretched));
 }
 
 void Painter::ApplyClip() {

@@ -42,7 +42,8 @@ class Painter final {
 
   void Blit(const engine::Corners& corners, const Texture& texture, const engine::Corners& points, engine::Color tint);
   void Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, engine::Color tint);
-  const Texture& Stretched(const Texture& texture, const Stretch& stretch);
+  /// Null when there is no room for it.
+  const Texture* Stretched(const Texture& texture, const Stretch& stretch);
   void ApplyClip();
 
   SDL_Renderer& _renderer;

@@ -17,8 +17,8 @@ using engine::Vec2i;
 constexpr Color kMarginFar{0.18f, 0.28f, 0.47f};
 constexpr Color kMarginNear{0.11f, 0.16f, 0.29f};
 
-/// Beyond this share of the window, drawing it in parts saves little, and a whole one is drawn.
-constexpr long kMostPartsPerWhole = 2;
+/// Drawing more than half of the window in parts would save little, so that much is drawn whole.
+bool IsMostOf(const PixelRect& window, long area) { return 2 * area > window.Area(); }
 
 PixelRect ClipOf(const Quad& quad, const Viewport& viewport, const PixelRect& window) {
   return PixelRect::Rounded(viewport.ToWindow(quad.clip)) & window;
@@ -46,7 +46,7 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
   }
   if (_changed.IsEmpty()) return _changed;
 
-  if (_keeping == Keeping::Nothing || _changed.Area() * kMostPartsPerWhole > window.Area()) {
+  if (_keeping == Keeping::Nothing || IsMostOf(window, _changed.Area())) {
     _changed.Clear();
     _changed.Add(window);
   }

@@ -27,8 +27,8 @@ Texture::Texture(SDL_Renderer& renderer, SDL_Surface& pixels)
 
 Texture Texture::Target(SDL_Renderer& renderer, std::uint32_t format, engine::Vec2i size) {
   Texture target;
-  target.handle = Own(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                      "A texture to draw in cannot be made");
+  target.handle.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!target.handle) return {};
   target.size = size;
   target.serial = NextSerial();
   SDL_SetTextureScaleMode(target.handle.get(), SDL_ScaleModeLinear);

@@ -12,7 +12,7 @@ struct Texture {
   Texture() = default;
   Texture(SDL_Renderer& renderer, SDL_Surface& pixels);
 
-  /// One that the renderer can draw in, of that pixel format.
+  /// One that the renderer can draw in, of that pixel format. A default one when there is no room for it.
   static Texture Target(SDL_Renderer& renderer, std::uint32_t format, engine::Vec2i size);
 
   std::size_t bytes() const { return sizeof(std::uint32_t) * size.x * size.y; }
