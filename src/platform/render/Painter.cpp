@@ -10,8 +10,8 @@ using engine::Corners;
 using engine::Vec2;
 using engine::Vec2i;
 
-/// Stretched copies for a few layers of the largest window.
-constexpr std::size_t kStretchedBudgetBytes = 24 << 20;
+/// Stretched copies for this many layers of the whole window.
+constexpr std::size_t kStretchedWindows = 3;
 
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) { return static_cast<Uint8>(std::lround(engine::Clamp01(value) * 255)); };
@@ -80,8 +80,7 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
-Painter::Painter(SDL_Renderer& renderer)
-    : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(kStretchedBudgetBytes) {
+Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(0) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -104,6 +103,12 @@ void Painter::Cover(const PixelRect& rect, Color color) {
   SDL_SetRenderDrawColor(&_renderer, r, g, b, a);
   SDL_RenderFillRect(&_renderer, &pixels);
   SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::EndFrame() {
+  const Vec2i size = OutputSize();
+  _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
+  _stretched.EndFrame();
 }
 
 void Painter::Fill(const Corners& corners, const std::array<Color, 4>& colors) {

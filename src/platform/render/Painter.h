@@ -29,7 +29,7 @@ class Painter final {
   /// `points` are fractions of the texture, from its bottom left corner.
   void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points, engine::Color tint);
 
-  void EndFrame() { _stretched.EndFrame(); }
+  void EndFrame();
 
  private:
   /// A part of a texture at a size on the screen.
