@@ -12,6 +12,9 @@ using engine::Vec2i;
 
 /// Stretched copies for this many layers of the whole window.
 constexpr std::size_t kStretchedWindows = 3;
+/// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
+constexpr long long kLargestStretch = 4096 * 4096;
+constexpr long long kLargestStretchInWindows = 4;
 
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) { return static_cast<Uint8>(std::lround(engine::Clamp01(value) * 255)); };
@@ -157,8 +160,11 @@ const Texture* Painter::Stretched(const Texture& texture, const Stretch& stretch
   Uint32 format = 0;
   SDL_QueryTexture(texture.handle.get(), &format, nullptr, nullptr, nullptr);
   const auto [x, y, w, h, width, height] = stretch.pixels;
+  const Vec2i window = OutputSize();
+  const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
+  if (static_cast<long long>(width) * height > largest) return nullptr;
   Texture stretched = Texture::Target(_renderer, format, {width, height});
-  if (!stretched.handle) return nullptr;  // nor could SDL have stretched it
+  if (!stretched.handle) return nullptr;
 
   SDL_Texture* const previous = SDL_GetRenderTarget(&_renderer);
   SDL_SetRenderTarget(&_renderer, stretched.handle.get());

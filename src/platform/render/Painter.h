@@ -42,7 +42,7 @@ class Painter final {
 
   void Blit(const engine::Corners& corners, const Texture& texture, const engine::Corners& points, engine::Color tint);
   void Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, engine::Color tint);
-  /// Null when there is no room for it.
+  /// Null when it would be too large.
   const Texture* Stretched(const Texture& texture, const Stretch& stretch);
   void ApplyClip();
 
