@@ -1,12 +1,27 @@
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include <SDL.h>
 
+namespace {
+
+constexpr Uint64 kFrameMilliseconds = 1000 / 60;
+
+/// Sleeps until the next frame is due, and makes up for no late one.
+void WaitForNextFrame(Uint64& next) {
+  next = std::max(next + kFrameMilliseconds, SDL_GetTicks64());
+  SDL_Delay(static_cast<Uint32>(next - SDL_GetTicks64()));
+}
+
+}  // namespace
+
 // The least that a program with a window and a renderer can be: what the game's start and memory are held against.
+// With "every-frame" it shows a whole picture 60 times a second, which is what the game's drawing is held against.
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: bare-window WIDTH HEIGHT\n";
+  const bool isEveryFrame = argc == 4 && std::string_view(argv[3]) == "every-frame";
+  if (argc != 3 && !isEveryFrame) {
+    std::cerr << "usage: bare-window WIDTH HEIGHT [every-frame]\n";
     return EXIT_FAILURE;
   }
   SDL_Init(SDL_INIT_VIDEO);
@@ -20,10 +35,16 @@ int main(int argc, char** argv) {
 
   SDL_ShowWindow(window);
   SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-  SDL_Event event;
-  do {
+  SDL_Event event{};
+  for (Uint64 next = SDL_GetTicks64(); event.type != SDL_QUIT;) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-  } while (SDL_WaitEvent(&event) && event.type != SDL_QUIT);
+    if (isEveryFrame) {
+      WaitForNextFrame(next);
+      while (SDL_PollEvent(&event) && event.type != SDL_QUIT) continue;
+    } else if (!SDL_WaitEvent(&event)) {
+      break;
+    }
+  }
   SDL_Quit();
 }

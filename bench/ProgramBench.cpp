@@ -1,21 +1,36 @@
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Figures.h"
 #include "bench/support/MeasuredGame.h"
 #include "bench/support/VirtualScreen.h"
+#include "level/LevelMovesCounter.h"
+#include "level/StoreKeys.h"
 #include "platform/FolderLock.h"
+#include "platform/render/Viewport.h"
 #include "support/BuildFolders.h"
+#include "support/HeadlessGame.h"
+#include "support/Player.h"
 
 // The real program, watched from outside.
 namespace bench {
 namespace {
 
 using namespace std::chrono_literals;
+using com::Vantrel::LevelPosition;
+using engine::Vec2;
 using engine::Vec2i;
 
 constexpr auto kPatience = 60s;
 /// Longer than any pause between the loading screen and the filled tray.
 constexpr auto kStillness = 3s;
+/// From the first picture until a new player's first board has come in and its hand moves.
+constexpr auto kFirstBoardArrival = 8s;
+/// How long the processor time of a program is taken, each time it is started.
+constexpr auto kMeasuring = 8s;
+/// A board of few boxes, where the moves are soon so few that they pulse. No tutorial and no popup come with it.
+constexpr LevelPosition kPulsingBoard{.subLevel = 1, .level = 1};
 
 struct Monitor {
   Vec2i size;
@@ -25,13 +40,20 @@ struct Monitor {
 constexpr Monitor kCommonMonitor{{1920, 1080}, {540, 960}};
 constexpr Monitor kLargeMonitor{{3840, 2160}, {1080, 1920}};
 
-/// A screen, and a player's folder that resumes on the largest board.
+/// A screen, and a player's folder that resumes on the largest board, or on another.
 class Desktop final {
  public:
-  explicit Desktop(const Monitor& monitor) : screen(monitor.size), _window(monitor.window) {
+  explicit Desktop(const Monitor& monitor, std::optional<LevelPosition> start = LargestBoard())
+      : screen(monitor.size), _window(monitor.window), _start(start) {
+    StartOver();
+  }
+
+  /// A player's folder that holds only the position to resume on, if there is one.
+  void StartOver() {
     const std::filesystem::path folder = _home / "snugload";
+    remove_all(folder);
     create_directory(folder);
-    SavePosition(platform::PlayerFiles(folder, platform::FolderLock(folder)).store(), LargestBoard());
+    if (_start) SavePosition(platform::PlayerFiles(folder, platform::FolderLock(folder)).store(), *_start);
   }
 
   /// Both return when the first picture is on the screen.
@@ -39,6 +61,14 @@ class Desktop final {
   std::unique_ptr<Process> StartBareWindow() {
     return Start({SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x), std::to_string(_window.y)});
   }
+  /// One that shows a whole picture each frame, by SDL's default renderer or by its software one.
+  std::unique_ptr<Process> StartBusyBareWindow(bool inSoftware = false) {
+    std::vector<std::string> command{SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x),
+                                     std::to_string(_window.y), "every-frame"};
+    if (inSoftware) command.insert(command.begin(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    return Start(std::move(command));
+  }
+  Vec2i ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_window).ToWindow(canvasPoint); }
 
   /// Gives up on a game that never stops drawing.
   void WaitUntilStill() {
@@ -58,6 +88,7 @@ class Desktop final {
   }
 
   Vec2i _window;
+  std::optional<LevelPosition> _start;
   support::TemporaryFolder _home;
 };
 
@@ -105,10 +136,94 @@ void Idle(benchmark::State& state) {
   Record({"Idle: share of one core", 100 * busy.milliseconds() / elapsed.milliseconds(), 3, "%", remark});
 }
 
+struct Drag {
+  Vec2 from;
+  Vec2 to;
+};
+
+/// Plays the board without a window: the drags, in points of the canvas, that put a box on the board and take it back
+/// until the moves left pulse.
+std::vector<Drag> RehearsePulsing(LevelPosition position) {
+  using namespace com::Vantrel::CONSTANTS::PLAYER_PREFS;
+  using support::Player;
+  support::HeadlessGame game;
+  game.Launch({.saved = {{std::string(CURRENT_MAIN_LEVEL), position.mainLevel},
+                         {std::string(CURRENT_SUB_LEVEL), position.subLevel},
+                         {std::string(CURRENT_LEVEL), position.level}}});
+  Player::WaitUntilReady();
+  auto& moves = support::HeadlessGame::Find<com::Vantrel::LevelMovesCounter>();
+  std::vector<Drag> drags;
+  for (Player player; !moves.config().isPulsating;) {
+    const Vec2 from = Player::GrabPoint(0);
+    if (std::ranges::count(Player::PiecesInTray(), 0) > 0) {
+      player.DragToSolution(0);
+    } else {
+      player.TakeBack(0);
+    }
+    drags.push_back({from, player.pointerPosition()});
+  }
+  return drags;
+}
+
+/// Something that goes on moving on the screen, and how the game is brought to it from its first picture.
+struct Scene {
+  std::string name;
+  std::optional<LevelPosition> start;  ///< none for a new player's first board
+  std::function<void(Desktop&)> bringUp;
+};
+
+Scene FirstBoardWithItsHand() {
+  return {"The hand on the first board", std::nullopt,
+          [](Desktop&) { std::this_thread::sleep_for(kFirstBoardArrival); }};
+}
+
+Scene MovesPulsing() {
+  return {"The moves pulsing", kPulsingBoard, [drags = RehearsePulsing(kPulsingBoard)](Desktop& desktop) {
+            desktop.WaitUntilStill();
+            for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
+          }};
+}
+
+/// The share of a core that the program takes while the scene on the screen keeps changing.
+double ShareOfCore(Desktop& desktop, const Process& program) {
+  const Stopwatch elapsed(CLOCK_MONOTONIC);
+  const Stopwatch busy = program.StartStopwatch();
+  while (elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count()) {
+    if (!desktop.screen.WaitForPicture(500ms)) throw std::runtime_error("The scene stands still");
+  }
+  return busy.milliseconds() / elapsed.milliseconds();
+}
+
+/// The game, and a bare window that shows a whole picture each frame, in turns. The limit holds against SDL's default
+/// renderer; what the bare window takes with SDL's software renderer, which the game draws with here, is told beside
+/// it.
+void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
+  Desktop desktop(monitor, scene.start);
+  Samples bare;
+  Samples bareInSoftware;
+  Samples game;
+  while (state.KeepRunning()) {
+    bare.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow()));
+    bareInSoftware.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow(/*inSoftware=*/true)));
+    desktop.StartOver();
+    const std::unique_ptr<Process> program = desktop.StartGame();
+    scene.bringUp(desktop);
+    game.Add(ShareOfCore(desktop, *program));
+  }
+  Record({fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y), game.Median() / bare.Median(),
+          1.25, "x",
+          fmt::format("of a bare window's processor time: {:.1f}% of a core against {:.1f}% ({:.1f}% in software)",
+                      100 * game.Median(), 100 * bare.Median(), 100 * bareInSoftware.Median())});
+}
+
 BENCHMARK(FirstPicture)->Iterations(21);
 BENCHMARK_CAPTURE(PeakMemory, 540x960, kCommonMonitor)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, 1080x1920, kLargeMonitor)->Iterations(1);
 BENCHMARK(Idle)->Iterations(10);
+BENCHMARK_CAPTURE(Drawing, Hand540x960, kCommonMonitor, FirstBoardWithItsHand())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, Hand1080x1920, kLargeMonitor, FirstBoardWithItsHand())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, Pulse540x960, kCommonMonitor, MovesPulsing())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, Pulse1080x1920, kLargeMonitor, MovesPulsing())->Iterations(3);
 
 }  // namespace
 }  // namespace bench

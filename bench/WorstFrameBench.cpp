@@ -29,10 +29,7 @@ class BlindWindow final {
   }
 
   void Show(const engine::DrawList& list) {
-    if (!_renderer.IsSharp() || list != _shown) {
-      _renderer.Draw(list);
-      _shown = list;
-    }
+    _renderer.Draw(list);
     _renderer.FinishFrame();
   }
 
@@ -40,7 +37,6 @@ class BlindWindow final {
   platform::Owned<SDL_Surface> _surface;
   platform::Owned<SDL_Renderer> _software;
   platform::Renderer _renderer;
-  engine::DrawList _shown;
 };
 
 bool IsPastLoadingScreen() {

@@ -1,9 +1,10 @@
 #include "bench/support/VirtualScreen.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <fmt/format.h>
 
 namespace bench {
@@ -11,9 +12,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kMark = 0xFF00FF;
-constexpr unsigned long kEmptyWindow = 0x000000;
 constexpr char kNumberFile[] = "display";
+/// The steps of a drag, and how long the game has for each. A carried box trails the pointer.
+constexpr int kDragSteps = 12;
+constexpr auto kDragStep = 40ms;
+constexpr auto kSettling = 500ms;
 
 template <class Condition>
 bool WaitUntil(std::chrono::milliseconds limit, Condition condition) {
@@ -38,35 +41,50 @@ std::string WaitForName(const support::TemporaryFolder& folder) {
 }  // namespace
 
 VirtualScreen::VirtualScreen(engine::Vec2i size)
-    : _middle(size / 2),
-      _server(StartServer(size, _folder)),
-      _name(WaitForName(_folder)),
-      _display(XOpenDisplay(_name.c_str())) {
+    : _server(StartServer(size, _folder)), _name(WaitForName(_folder)), _display(XOpenDisplay(_name.c_str())) {
   if (!_display) throw std::runtime_error("Xvfb does not answer");
+  int errors = 0;
+  if (!XDamageQueryExtension(_display, &_damageEvents, &errors)) throw std::runtime_error("Xvfb reports no damage");
+  // Drawing in any window damages the screen's root window too.
+  _damage = XDamageCreate(_display, DefaultRootWindow(_display), XDamageReportNonEmpty);
 }
 
-VirtualScreen::~VirtualScreen() { XCloseDisplay(_display); }
+VirtualScreen::~VirtualScreen() {
+  XDamageDestroy(_display, _damage);
+  XCloseDisplay(_display);
+}
 
 bool VirtualScreen::WaitForPicture(std::chrono::milliseconds limit) {
-  PaintMark();
-  return WaitUntil(limit, [this] {
-    const unsigned long pixel = MiddlePixel();
-    return pixel != kMark && pixel != kEmptyWindow;
-  });
+  XDamageSubtract(_display, _damage, None, None);  // what was drawn before counts no more
+  XSync(_display, False);
+  for (XEvent event; XPending(_display) > 0;) XNextEvent(_display, &event);
+  return WaitUntil(limit, [this] { return HasDrawn(); });
 }
 
-void VirtualScreen::PaintMark() {
-  XGCValues brush{.foreground = kMark, .subwindow_mode = IncludeInferiors};
-  const GC context = XCreateGC(_display, DefaultRootWindow(_display), GCForeground | GCSubwindowMode, &brush);
-  XDrawPoint(_display, DefaultRootWindow(_display), context, _middle.x, _middle.y);
-  XFreeGC(_display, context);
+void VirtualScreen::Drag(engine::Vec2i from, engine::Vec2i to) const {
+  const auto xdotool = [this](const std::string& commands) {
+    const std::string line =
+        fmt::format("DISPLAY={} xdotool search --onlyvisible --name '^Snugload$' {}", _name, commands);
+    if (std::system(line.c_str()) != 0) throw std::runtime_error("The game's window takes no mouse");
+  };
+  xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y));
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const engine::Vec2i point = from + (to - from) * step / kDragSteps;
+    xdotool(fmt::format("mousemove --window %1 {} {}", point.x, point.y));
+    std::this_thread::sleep_for(kDragStep);
+  }
+  std::this_thread::sleep_for(kSettling);
+  xdotool("mouseup 1");
+  std::this_thread::sleep_for(kSettling);
 }
 
-unsigned long VirtualScreen::MiddlePixel() {
-  XImage* image = XGetImage(_display, DefaultRootWindow(_display), _middle.x, _middle.y, 1, 1, AllPlanes, ZPixmap);
-  const unsigned long pixel = XGetPixel(image, 0, 0);
-  XDestroyImage(image);
-  return pixel;
+bool VirtualScreen::HasDrawn() {
+  bool hasDrawn = false;
+  for (XEvent event; XPending(_display) > 0;) {
+    XNextEvent(_display, &event);
+    hasDrawn |= event.type == _damageEvents + XDamageNotify;
+  }
+  return hasDrawn;
 }
 
 }  // namespace bench

@@ -11,8 +11,8 @@ struct _XDisplay;
 
 namespace bench {
 
-/// An X server without a monitor. It tells from outside when a program draws: the pixel in the middle is painted in a
-/// colour that no picture has, and any frame that is shown there wipes it out.
+/// An X server without a monitor. It tells from outside when a program draws: the server reports whatever changes on
+/// the screen, however small, so a frame that shows only a part of the window counts as much as a whole one.
 class VirtualScreen final {
  public:
   explicit VirtualScreen(engine::Vec2i size);
@@ -22,16 +22,18 @@ class VirtualScreen final {
   const std::string& name() const { return _name; }
   /// False when no picture comes within the limit.
   bool WaitForPicture(std::chrono::milliseconds limit);
+  /// Presses the mouse on the game's window, moves it in steps and lets go. Points are in the window.
+  void Drag(engine::Vec2i from, engine::Vec2i to) const;
 
  private:
-  void PaintMark();
-  unsigned long MiddlePixel();
+  bool HasDrawn();
 
-  engine::Vec2i _middle;
   support::TemporaryFolder _folder;
   Process _server;
   std::string _name;
   _XDisplay* _display;
+  unsigned long _damage = 0;
+  int _damageEvents = 0;
 };
 
 }  // namespace bench

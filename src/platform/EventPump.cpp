@@ -36,6 +36,8 @@ void EventPump::Take(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return TakeFinger(event);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: return _window.Invalidate();
     case SDL_TEXTINPUT: return input.Type(event.text.text);
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();

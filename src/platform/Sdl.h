@@ -5,6 +5,7 @@
 
 // Only declared, so that no header of this layer brings SDL to the layers above.
 struct Mix_Chunk;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;

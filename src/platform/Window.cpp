@@ -1,7 +1,10 @@
 #include "platform/Window.h"
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -24,6 +27,8 @@ unsigned ConfiguredVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // In software, the window's pixels are drawn on directly, rather than copied to it through OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_INIT_VIDEO;
 }
 
@@ -50,9 +55,30 @@ Owned<SDL_Window> OpenWindow(const Subsystem& video, const GameData& data) {
   return window;
 }
 
+/// OpenGL without a graphics card is drawn by the processor too, and costs it more than SDL's own software renderer.
+bool IsDrawnInSoftware(SDL_Renderer& renderer) {
+  if (IsSoftware(renderer)) return true;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER: the renderer has made its context current
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view drawer(name);
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software", "SwiftShader", "GDI Generic"},
+                             [&](std::string_view kind) { return drawer.find(kind) != drawer.npos; });
+}
+
+/// A graphics card's, if there is one. Otherwise SDL's software renderer, which draws straight on the window's pixels,
+/// so that they keep the last picture, and shows only the parts that changed.
 Owned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
   const QuietProbing quiet;
-  return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "The window cannot be drawn in");
+  Owned<SDL_Renderer> card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (card && !IsDrawnInSoftware(*card)) return card;
+  card.reset();
+  return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "The window cannot be drawn in");
 }
 
 }  // namespace
@@ -61,16 +87,20 @@ Window::Window(const GameData& data)
     : _video(ConfiguredVideo()),
       _window(OpenWindow(_video, data)),
       _sdlRenderer(OpenRenderer(*_window)),
-      _renderer(*_sdlRenderer, data, kLoadTimePerFrame) {
+      _isSoftware(IsSoftware(*_sdlRenderer)),
+      // A card's buffers hold no picture from one frame to the next, and a card draws a whole one in no time.
+      _renderer(*_sdlRenderer, data, kLoadTimePerFrame,
+                _isSoftware ? Renderer::Keeping::Picture : Renderer::Keeping::Nothing) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
   _renderer.Hurry();  // the sooner the first picture the better, and the next few sharpen it
 }
 
 bool Window::Show(const engine::DrawList& list) {
-  const bool draws = _isStale || !_renderer.IsSharp() || list != _shown;
-  if (draws) Present(list);
+  if (std::exchange(_isStale, false)) _renderer.Forget();
+  const Region& changed = _renderer.Draw(list);
+  if (!changed.IsEmpty()) Present(changed);
   _renderer.FinishFrame();
-  return draws;
+  return !changed.IsEmpty();
 }
 
 Vec2i Window::size() const {
@@ -79,12 +109,15 @@ Vec2i Window::size() const {
   return size;
 }
 
-void Window::Present(const engine::DrawList& list) {
+void Window::Present(const Region& changed) {
   if (!std::exchange(_hasAppeared, true)) SDL_ShowWindow(_window.get());
-  _renderer.Draw(list);
-  SDL_RenderPresent(_sdlRenderer.get());
-  _shown = list;
-  _isStale = false;
+  if (!_isSoftware) return SDL_RenderPresent(_sdlRenderer.get());
+  SDL_RenderFlush(_sdlRenderer.get());
+  std::vector<SDL_Rect> parts;
+  for (const PixelRect& part : changed.rects()) {
+    parts.push_back({part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y});
+  }
+  SDL_UpdateWindowSurfaceRects(_window.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
 void ShowErrorBox(const std::string& text) {

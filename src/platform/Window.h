@@ -14,22 +14,22 @@ class Window final {
   /// Throws when there is no display.
   explicit Window(const GameData& data);
 
-  /// Once a frame. Draws only when that would change what is on the screen, and tells whether it did.
+  /// Once a frame. Draws only what would change on the screen, and tells whether anything did.
   bool Show(const engine::DrawList& list);
-  /// The next `Show` draws in any case.
+  /// The next `Show` draws everything.
   void Invalidate() { _isStale = true; }
 
   /// In the units of mouse positions, which on a dense screen are larger than pixels.
   engine::Vec2i size() const;
 
  private:
-  void Present(const engine::DrawList& list);
+  void Present(const Region& changed);
 
   Subsystem _video;
   Owned<SDL_Window> _window;
   Owned<SDL_Renderer> _sdlRenderer;
+  bool _isSoftware;
   Renderer _renderer;
-  engine::DrawList _shown;
   bool _isStale = true;
   bool _hasAppeared = false;
 };

@@ -80,6 +80,13 @@ TEST_F(RendererTest, AHugeTurnedPictureKeepsItsShape) {
   EXPECT_LT(difference / kSize.x, 0.04f);
 }
 
+TEST_F(RendererTest, APictureTooLargeToStretchIsLeftOutAndTheRestIsDrawn) {
+  SceneObject& mask = AddArea({1080, 960}).Add<RectMask>().object();
+  AddArea(Vec2(1e6f), mask).Add<Image>(Data().sprites().Find("ui/disc"), kRed);
+  AddArea({540, 1920}).transform().SetAnchoredPosition({-270, 0}).object().Add<Image>(nullptr, kBlue);
+  EXPECT_EQ(Render().ColorAt({10, 240}), kBlue);
+}
+
 TEST_F(RendererTest, AWhitePictureLeavesNoFringeOnWhite) {
   AddArea(kScreenSize).Add<Image>();
   AddArea(Vec2(900)).Add<Image>(Data().sprites().Find("ui/disc"));

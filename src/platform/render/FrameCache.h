@@ -13,6 +13,9 @@ class FrameCache final {
  public:
   explicit FrameCache(std::size_t budgetBytes) : _budget(budgetBytes) {}
 
+  /// Takes effect at the end of the frame.
+  void SetBudget(std::size_t bytes) { _budget = bytes; }
+
   bool Contains(const Key& key) const { return _index.contains(key); }
   bool HasRoomFor(std::size_t bytes) const { return _bytes + bytes <= _budget; }
 

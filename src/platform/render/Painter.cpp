@@ -10,23 +10,25 @@ using engine::Corners;
 using engine::Vec2;
 using engine::Vec2i;
 
+/// Stretched copies for this many layers of the whole window.
+constexpr std::size_t kStretchedWindows = 3;
+/// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
+constexpr long long kLargestStretch = 4096 * 4096;
+constexpr long long kLargestStretchInWindows = 4;
+
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) { return static_cast<Uint8>(std::lround(engine::Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-/// Rounds the edges, not the size, so that neighbours meet without a seam.
-SDL_Rect ToSdl(Vec2 topLeft, Vec2 bottomRight) {
-  const Vec2i min(glm::round(topLeft));
-  const Vec2i max(glm::round(bottomRight));
-  return {min.x, min.y, max.x - min.x, max.y - min.y};
+SDL_Rect ToSdl(const PixelRect& rect) {
+  return {rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
 }
 
-bool IsSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  return info.flags & SDL_RENDERER_SOFTWARE;
-}
+/// Rounds the edges, not the size, so that neighbours meet without a seam.
+SDL_Rect ToSdl(Vec2 topLeft, Vec2 bottomRight) { return ToSdl(PixelRect::Rounded({topLeft, bottomRight})); }
+
+PixelRect FromSdl(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.x + rect.w, rect.y + rect.h}}; }
 
 bool IsUpright(const Corners& corners) {
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
@@ -67,9 +69,21 @@ void DrawInPieces(SDL_Renderer& renderer, SDL_Texture* texture, const Corners& c
   }
 }
 
+void SetTint(SDL_Texture& texture, Color tint) {
+  const auto [r, g, b, a] = ToSdl(tint);
+  SDL_SetTextureColorMod(&texture, r, g, b);
+  SDL_SetTextureAlphaMod(&texture, a);
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _isSoftware(IsSoftware(renderer)) {
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(0) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -79,19 +93,25 @@ Vec2i Painter::OutputSize() const {
   return size;
 }
 
-void Painter::Clear(Color color) {
-  _clip.reset();
-  SDL_RenderSetClipRect(&_renderer, nullptr);
-  const auto [r, g, b, a] = ToSdl(color);
-  SDL_SetRenderDrawColor(&_renderer, r, g, b, a);
-  SDL_RenderClear(&_renderer);
-}
-
-void Painter::Clip(const engine::Rect& rect) {
+void Painter::Clip(const PixelRect& rect) {
   if (_clip == rect) return;
   _clip = rect;
-  const SDL_Rect pixels = ToSdl(rect.min, rect.max);
-  SDL_RenderSetClipRect(&_renderer, &pixels);
+  ApplyClip();
+}
+
+void Painter::Cover(const PixelRect& rect, Color color) {
+  const auto [r, g, b, a] = ToSdl(color);
+  const SDL_Rect pixels = ToSdl(rect);
+  SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&_renderer, r, g, b, a);
+  SDL_RenderFillRect(&_renderer, &pixels);
+  SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::EndFrame() {
+  const Vec2i size = OutputSize();
+  _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
+  _stretched.EndFrame();
 }
 
 void Painter::Fill(const Corners& corners, const std::array<Color, 4>& colors) {
@@ -106,7 +126,8 @@ void Painter::Paint(const Corners& corners, const Texture& texture, Corners poin
   DrawTriangles(_renderer, texture.handle.get(), corners, points, {tint, tint, tint, tint});
 }
 
-// In software, only a copy of an upright rectangle is smoothed.
+// In software, only a copy of an upright rectangle is smoothed. A clip that cuts a smoothed copy would shift what it
+// shows by a fraction of a pixel, so such a copy is stretched whole, and the stretched one is cut.
 void Painter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
   const Vec2 size(texture.size);
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
@@ -114,10 +135,54 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   const SDL_Rect target = ToSdl(corners[1], corners[3]);
   if (SDL_RectEmpty(&target)) return;
 
-  const auto [r, g, b, a] = ToSdl(tint);
-  SDL_SetTextureColorMod(texture.handle.get(), r, g, b);
-  SDL_SetTextureAlphaMod(texture.handle.get(), a);
-  SDL_RenderCopy(&_renderer, texture.handle.get(), &source, &target);
+  const bool isStretched = source.w != target.w || source.h != target.h;
+  if (isStretched && !(_clip && _clip->Contains(FromSdl(target)))) {
+    const Texture* stretched =
+        Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
+    if (stretched) Copy(*stretched, nullptr, target, tint);
+  } else {
+    Copy(texture, &source, target, tint);
+  }
+}
+
+// Blending an opaque pixel gives the pixel itself, only at greater cost.
+void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, Color tint) {
+  SetTint(*texture.handle, tint);
+  const bool covers = texture.isOpaque && tint.a >= 1;
+  if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&_renderer, texture.handle.get(), source, &target);
+  if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+}
+
+// Stretched as SDL stretches a blended copy before it blends it.
+const Texture* Painter::Stretched(const Texture& texture, const Stretch& stretch) {
+  if (const Texture* kept = _stretched.Use(stretch)) return kept;
+  Uint32 format = 0;
+  SDL_QueryTexture(texture.handle.get(), &format, nullptr, nullptr, nullptr);
+  const auto [x, y, w, h, width, height] = stretch.pixels;
+  const Vec2i window = OutputSize();
+  const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
+  if (static_cast<long long>(width) * height > largest) return nullptr;
+  Texture stretched = Texture::Target(_renderer, format, {width, height});
+  if (!stretched.handle) return nullptr;
+
+  SDL_Texture* const previous = SDL_GetRenderTarget(&_renderer);
+  SDL_SetRenderTarget(&_renderer, stretched.handle.get());
+  SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+  SetTint(*texture.handle, {1, 1, 1, 1});
+  const SDL_Rect source{x, y, w, h};
+  SDL_RenderCopy(&_renderer, texture.handle.get(), &source, nullptr);
+  SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(&_renderer, previous);
+  ApplyClip();  // a change of target forgets it
+  stretched.isOpaque = texture.isOpaque;
+  return &_stretched.Add(stretch, std::move(stretched));
+}
+
+void Painter::ApplyClip() {
+  if (!_clip) return;
+  const SDL_Rect pixels = ToSdl(*_clip);
+  SDL_RenderSetClipRect(&_renderer, &pixels);
 }
 
 }  // namespace platform

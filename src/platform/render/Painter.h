@@ -1,32 +1,55 @@
 #pragma once
 
+#include <array>
+#include <compare>
 #include <optional>
 
 #include "engine/draw/Quad.h"
+#include "platform/render/FrameCache.h"
+#include "platform/render/Region.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
 
-/// SDL's drawing calls, in pixels from the top left.
+/// Whether it is SDL's own software renderer.
+bool IsSoftware(SDL_Renderer& renderer);
+
+/// SDL's drawing calls, in pixels from the top left. Whatever is drawn looks the same within a clip as it does
+/// without one, so that a picture may be mended piece by piece.
 class Painter final {
  public:
   explicit Painter(SDL_Renderer& renderer);
 
   engine::Vec2i OutputSize() const;
-  /// Also ends the clipping.
-  void Clear(engine::Color color);
-  void Clip(const engine::Rect& rect);
+  void Clip(const PixelRect& rect);
 
+  /// Sets the pixels to an opaque colour, without blending.
+  void Cover(const PixelRect& rect, engine::Color color);
   void Fill(const engine::Corners& corners, const std::array<engine::Color, 4>& colors);
   /// `points` are fractions of the texture, from its bottom left corner.
   void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points, engine::Color tint);
 
+  void EndFrame();
+
  private:
+  /// A part of a texture at a size on the screen.
+  struct Stretch {
+    std::uint64_t texture;
+    std::array<int, 6> pixels;  ///< the part's left, top, width and height, then the width and height on the screen
+
+    auto operator<=>(const Stretch&) const = default;
+  };
+
   void Blit(const engine::Corners& corners, const Texture& texture, const engine::Corners& points, engine::Color tint);
+  void Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, engine::Color tint);
+  /// Null when it would be too large.
+  const Texture* Stretched(const Texture& texture, const Stretch& stretch);
+  void ApplyClip();
 
   SDL_Renderer& _renderer;
   bool _isSoftware;
-  std::optional<engine::Rect> _clip;
+  std::optional<PixelRect> _clip;
+  FrameCache<Stretch, Texture> _stretched;
 };
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/QuadPairing.h"
+#include "platform/render/Region.h"
 #include "platform/render/Viewport.h"
 
 namespace engine {
@@ -11,29 +15,59 @@ class DrawList;
 
 namespace platform {
 
-/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins.
+/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins. Where that keeps the last
+/// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
 class Renderer final {
  public:
-  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
+  /// What is drawn on holds from one frame to the next.
+  enum class Keeping { Picture, Nothing };
+
+  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame,
+           Keeping keeping = Keeping::Picture);
 
   /// The next list is drawn from the coarsest copies of its pictures.
   void Hurry() { _budget.Forfeit(); }
-  void Draw(const engine::DrawList& list);
-  /// False when drawing the last list again may give a better picture.
-  bool IsSharp() const { return _isSharp; }
+  /// Draws the list where it differs from the last one, and gives the parts of the window that it drew. They are none
+  /// when nothing differs.
+  const Region& Draw(const engine::DrawList& list);
+  /// The last picture is gone, so the next list is drawn whole.
+  void Forget() { _isKept = false; }
   /// After every frame, drawn or not: loads pictures ahead with what is left of its time.
   void FinishFrame();
 
  private:
+  /// A quad as it lands on the window.
+  struct Mark {
+    engine::Corners corners;
+    const Texture* texture = nullptr;  ///< none for a plain colour
+    engine::Corners points{};
+    engine::Color color;
+  };
+
+  void FindChanges(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
+  void FindAll(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
+  void DrawPart(const PixelRect& part, std::span<const engine::Quad> quads, const Viewport& viewport,
+                const PixelRect& window);
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
-  void DrawQuad(const engine::Quad& quad, const Viewport& viewport);
-  void DrawGlyph(const engine::Quad& quad, const engine::Corners& square);
+  Mark MarkOf(const engine::Quad& quad, const Viewport& viewport);
+  /// Where it may change pixels.
+  PixelRect FootprintOf(const engine::Quad& quad, const Viewport& viewport, const PixelRect& window);
+  void Keep(std::span<const engine::Quad> quads, engine::Vec2i size);
 
   Painter _painter;
   LoadBudget _budget;
   PictureCache _pictures;
   GlyphCache _glyphs;
   bool _isSharp = true;
+
+  Keeping _keeping;
+  bool _isKept = false;
+  engine::Vec2i _keptSize{0};
+  std::vector<engine::Quad> _kept;
+  std::vector<PixelRect> _keptFootprints;
+  std::vector<PixelRect> _footprints;  // of the list being drawn
+  QuadPairing _pairing;
+  Region _changed;
 };
 
 }  // namespace platform

@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/draw/DrawList.h"
+#include "level/StoreKeys.h"
+#include "platform/pictures/Pixels.h"
+#include "platform/render/Renderer.h"
+#include "support/Boards.h"
+#include "support/Driver.h"
+#include "support/FrameObserver.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+#include "support/Popups.h"
+#include "support/ScreenFile.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using namespace com::Vantrel::CONSTANTS::PLAYER_PREFS;
+using com::Vantrel::ScreenID;
+using com::Vantrel::ScreenManager;
+using support::Player;
+
+/// Small, and of other proportions than the canvas, so that there are margins above and below it.
+constexpr Vec2i kWindowSize{203, 380};
+
+/// A window without a display, drawn by the software renderer. Every picture is sharp at once.
+class Picture final {
+ public:
+  Picture()
+      : _pixels(NewSurface(kWindowSize)),
+        _software(Own(SDL_CreateSoftwareRenderer(_pixels.get()), "Nothing can be drawn")),
+        _renderer(*_software, support::Data(), LoadBudget::Duration::max()) {}
+
+  const Region& Draw(const DrawList& list) {
+    const Region& drawn = _renderer.Draw(list);
+    SDL_RenderFlush(_software.get());
+    return drawn;
+  }
+
+  const Region& DrawWhole(const DrawList& list) {
+    _renderer.Forget();
+    return Draw(list);
+  }
+
+  /// The first pixel, from the top left, in which the two differ.
+  std::optional<Vec2i> FirstDifference(const Picture& other) const {
+    for (int y = 0; y < kWindowSize.y; ++y) {
+      const auto mine = RowOf(*_pixels, y);
+      const auto theirs = RowOf(*other._pixels, y);
+      const auto [at, _] = std::ranges::mismatch(mine, theirs);
+      if (at != mine.end()) return Vec2i(at - mine.begin(), y);
+    }
+    return std::nullopt;
+  }
+
+  void Save(const std::string& name) const { IMG_SavePNG(_pixels.get(), support::ScreenFile(name).c_str()); }
+
+ private:
+  Owned<SDL_Surface> _pixels;
+  Owned<SDL_Renderer> _software;
+  Renderer _renderer;
+};
+
+class PartialDrawing : public support::GameTest {
+ protected:
+  /// Draws every frame in parts and whole, and expects the same pixels.
+  support::FrameObserver CompareEveryFrame(std::function<void()> alsoAfterEach) {
+    return support::FrameObserver([this, alsoAfterEach] {
+      alsoAfterEach();
+      game().runtime().Draw(list);
+      const Region& drawn = inParts.Draw(list);
+      shareDrawn = static_cast<double>(drawn.Area()) / (kWindowSize.x * kWindowSize.y);
+      whole.DrawWhole(list);
+      ++frames;
+      if (const std::optional<Vec2i> pixel = inParts.FirstDifference(whole); pixel && differences++ == 0) {
+        inParts.Save("partial_drawing_in_parts");
+        whole.Save("partial_drawing_whole");
+        ADD_FAILURE() << "frame " << frames << " differs first at " << fmt::format("{}", *pixel);
+      }
+    });
+  }
+
+  DrawList list;
+  Picture inParts;
+  Picture whole;
+  int frames = 0;
+  int differences = 0;
+  double shareDrawn = 0;
+};
+
+// The board is the last of its level, and the next level unlocks a box.
+TEST_F(PartialDrawing, EveryFrameDrawnInPartsLooksAsIfItWereDrawnWhole) {
+  const support::Board board{.rows = {"AA", "BB"}, .moves = 6};
+  Launch({.saved = {{std::string(CURRENT_MAIN_LEVEL), 0},
+                    {std::string(CURRENT_SUB_LEVEL), 1},
+                    {std::string(CURRENT_LEVEL), 1}},
+          .editContent = support::WithLevels({{board, board}})});
+  bool sawResult = false;
+  bool sawPopup = false;
+  const support::FrameObserver observer = CompareEveryFrame([&] {
+    sawResult |= ScreenManager::Instance()->GetCurrentScreenID() == ScreenID::ResultScreen;
+    sawPopup |= support::IsPopupUp(support::PopupType::UnlockBoxPopup);
+  });
+
+  support::Driver::ReachBoard();  // the truck arrives
+  Player hand;
+  hand.Grab(0);
+  hand.HoldOver(Player::SolutionCell(0));  // with its preview
+  hand.Release();
+  support::StepSeconds(1);
+  EXPECT_LT(shareDrawn, 0.1) << "of the window, while only the five moves left pulse";
+
+  support::Driver::WinBoard();  // the truck leaves
+  support::Driver::ReachBoard();
+  EXPECT_TRUE(sawResult && sawPopup);
+  EXPECT_EQ(differences, 0) << "frames of " << frames;
+}
+
+}  // namespace
+}  // namespace platform
