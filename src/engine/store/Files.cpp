@@ -102,13 +102,14 @@ bool IsTakenByOther(const fs::path& file) {
 
 fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
   std::string name = WithSuffix(file, kFreshSuffix);
+  // A failure names the file being replaced: the player knows that one, not its passing fresh name.
   const FileDescriptor fresh(mkostemp(name.data(), O_CLOEXEC));
-  if (!fresh) ThrowError(name);
+  if (!fresh) ThrowError(file);
   if (!WriteAll(fresh, bytes) || fsync(fresh.get()) != 0) {
     const int error = errno;
     unlink(name.c_str());
     errno = error;
-    ThrowError(name);
+    ThrowError(file);
   }
   return name;
 }

@@ -97,7 +97,8 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndI
     store.Flush();
     store.Flush();
   }
-  EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("could not be saved")));
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(HasSubstr("could not be saved"),
+                                                              HasSubstr((folder.path() / "save.json:").string()))));
   EXPECT_EQ(Open().GetInt("level"), 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
