@@ -35,7 +35,7 @@ std::vector<std::string> CutShortSaves(const Home& home) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
     const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, std::regex(R"(save\.json\.[A-Za-z0-9]{6})"))) names.push_back(name);
+    if (std::regex_match(name, std::regex(R"(save\.json\.tmp-[A-Za-z0-9]{6})"))) names.push_back(name);
   }
   return names;
 }

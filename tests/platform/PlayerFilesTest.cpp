@@ -57,13 +57,14 @@ TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorksAndThePlayerIsTold) {
 }
 
 TEST(PlayerFilesTest, WhatInterruptedSavesLeftIsRemovedOnlyWhileTheFolderIsHeld) {
-  const std::vector<std::string> leftovers = {"save.json.a1B2c3", "save.json.ZZZZZZ"};
-  const std::vector<std::string> others = {"save.json.bak",     "save.json.bad",      "save.json.a1B2c",
-                                           "save.json.a1B2c3d", "save.json.a1_2c3",   "device-id.a1B2c3",
-                                           "xsave.json.a1B2c3", "snugload.log.a1B2c3"};
-  const std::pair<std::string, support::Odd> odd[] = {{"save.json.Link00", support::Odd::LinkToAFile},
-                                                      {"save.json.Pipe00", support::Odd::Pipe},
-                                                      {"save.json.Fold00", support::Odd::Folder}};
+  const std::vector<std::string> leftovers = {"save.json.tmp-a1B2c3", "save.json.tmp-ZZZZZZ"};
+  const std::vector<std::string> others = {"save.json.bak",          "save.json.bad",        "save.json.backup",
+                                           "save.json.tmp",          "save.json.tmp-a1B2c",  "save.json.tmp-a1B2c3d",
+                                           "save.json.tmp-a1_2c3",   "device-id.tmp-a1B2c3", "xsave.json.tmp-a1B2c3",
+                                           "snugload.log.tmp-a1B2c3"};
+  const std::pair<std::string, support::Odd> odd[] = {{"save.json.tmp-Link00", support::Odd::LinkToAFile},
+                                                      {"save.json.tmp-Pipe00", support::Odd::Pipe},
+                                                      {"save.json.tmp-Fold00", support::Odd::Folder}};
   for (const bool canBeLocked : {true, false}) {
     SCOPED_TRACE(canBeLocked ? "locked" : "without a lock");
     const support::TemporaryFolder folder;

@@ -13,13 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The last part of a fresh name. `mkostemp` puts letters and digits in place of the Xs.
-constexpr std::string_view kFreshSuffix = ".XXXXXX";
+/// The last part of a fresh name. `mkostemp` puts letters and digits in place of the Xs. The "tmp-" keeps a name
+/// that a player might give a copy of their own, such as save.json.backup, from ever being taken for one.
+constexpr std::string_view kFreshSuffix = ".tmp-XXXXXX";
+constexpr std::string_view kFreshMark = ".tmp-";
 constexpr std::string_view kFreshLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool IsFreshNameOf(const fs::path& file, const std::string& name) {
-  const std::string stem = WithSuffix(file.filename(), ".");
-  return name.size() == stem.size() + kFreshSuffix.size() - 1 && name.starts_with(stem) &&
+  const std::string stem = WithSuffix(file.filename(), kFreshMark);
+  return name.size() == stem.size() + kFreshSuffix.size() - kFreshMark.size() && name.starts_with(stem) &&
          name.find_first_not_of(kFreshLetters, stem.size()) == name.npos;
 }
 

@@ -84,7 +84,7 @@ TEST_F(FileStoreTest, AnUnreadableBackupThatWasTheLastHopeIsReportedAndKeptToo) 
 TEST_F(FileStoreTest, AKillBetweenTheTwoRenamesLosesOnlyThatFlush) {
   SaveLevel(4);
   rename(folder / "save.json", folder / "save.json.bak");
-  folder.Write("save.json.f7Qk2p", R"({"level": 5})");
+  folder.Write("save.json.tmp-f7Qk2p", R"({"level": 5})");
   EXPECT_EQ(Open().GetInt("level"), 4);
 }
 
