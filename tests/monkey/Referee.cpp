@@ -57,7 +57,7 @@ Referee::Referee()
 }
 
 void Referee::CheckFrame() {
-  CheckCoins();  // first, since a win that a kill left unpaid is paid as the first board loads
+  CheckCoins();  // first, so that a payment and a new board in one frame are taken in that order
   const bool isNewBoard = NoticeNewBoard();
   const Cost cost = FollowPieces();
   CheckMoves(isNewBoard || _isGameOver ? Cost() : cost);
@@ -92,7 +92,9 @@ void Referee::OnOutcome(int& count) {
 
 bool Referee::NoticeNewBoard() {
   if (std::exchange(_attempt, CurrentAttempt()) == CurrentAttempt()) return false;
-  Require(!_isWinUnpaid, "A won level was left without its coins");
+  // What a kill left owing is paid once the game screen is in view, which is after the launch's first board loads.
+  const bool mayStillOwe = std::exchange(_isFirstBoardOfLaunch, false);
+  Require(!_isWinUnpaid || mayStillOwe, "A won level was left without its coins");
   _moves =
       _board.state().setupData.levelData->movesInLevel + (std::exchange(_isReviveOwed, false) ? kMovesForVideo : 0);
   _pieces.clear();

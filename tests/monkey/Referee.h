@@ -74,6 +74,7 @@ class Referee final : public engine::Tracked {
   bool _isGameOver = false;
   bool _isResultAWin = false;
   bool _isWinUnpaid = false;
+  bool _isFirstBoardOfLaunch = true;
   bool _isReviveOwed = false;
 };
 

@@ -47,10 +47,12 @@ void AddMenuScreen(const Kit& kit, SceneObject& screen) {
 
 /// The screens before it show the title art, which fades away over the street.
 void AddGameScreen(const Kit& kit, SceneObject& screen) {
-  screen.Add<GameScreen>();
+  constexpr float kCurtainSeconds = 0.35f;
+  screen.Add<GameScreen>().config().secondsToComeIntoView = kCurtainSeconds;
   SceneObject& curtain = AddFullScreen(screen, "Curtain");
   AddTitleArt(kit, curtain);
-  PlayWhenShown(curtain, 0.35f, [&group = curtain.Add<engine::CanvasGroup>()](float t) { group.alpha = 1 - t; });
+  PlayWhenShown(curtain, kCurtainSeconds,
+                [&group = curtain.Add<engine::CanvasGroup>()](float t) { group.alpha = 1 - t; });
 }
 
 }  // namespace

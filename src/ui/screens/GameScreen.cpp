@@ -54,7 +54,7 @@ void GameScreen::OpenScreen(ScreenDataRef data) {
   _state.gameEndReason = {};
   _screenData = std::move(data);
   if (std::exchange(_state.isOpenedForTheFirstTime, true)) return;
-  PayOwedLevelReward();  // for a win whose result screen a kill took away, now that the coin counter shows
+  CallAfter(_config.secondsToComeIntoView, PayOwedLevelReward);  // for a win whose result screen a kill took away
   GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
 }
 

@@ -1,5 +1,6 @@
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "level/GamePlayManager.h"
 #include "support/Analytics.h"
@@ -93,6 +94,7 @@ TEST_F(ResultScreenTest, AWinThatAKillLeftUnpaidIsPaidOnceAtTheNextLaunch) {
     Relaunch();
     ASSERT_TRUE(StepUntil([] { return Coins() == 50; }));
     EXPECT_NE(TextOf("Coins"), "50") << "The coins were not seen to come";
+    EXPECT_LT(FindObject("Curtain").Get<engine::CanvasGroup>().alpha, 0.05f) << "The count began behind the curtain";
     Player::WaitUntilReady();
     EXPECT_EQ(TextOf("Coins"), "50");
     EXPECT_EQ(TextOf("LevelText"), "Level 4");
