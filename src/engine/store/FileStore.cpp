@@ -64,18 +64,17 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
 
 FileStore::Contents FileStore::Load(const fs::path& file) {
   const fs::path backup = WithSuffix(file, kBackupSuffix);
-  if (auto values = Read(file)) {
-    // No backup could be made while something other than a file stands at its name.
-    return {std::move(*values), IsTakenByOther(backup) ? Paths{backup} : Paths(), /*isSaveRead=*/true};
-  }
   Contents contents;
   for (const fs::path& candidate : {file, backup}) {
     if (auto values = Read(candidate)) {
       contents.values = std::move(*values);
+      contents.isSaveRead = candidate == file;
       break;
     }
     if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
   }
+  // No backup could be made while something other than a file stands at its name.
+  if (contents.isSaveRead && IsTakenByOther(backup)) contents.unreadable.push_back(backup);
   return contents;
 }
 

@@ -17,7 +17,7 @@ class Draggable final : public Component, public engine::PressListener, public e
     /// The graphic rides `minimumOffset.y` above the pointer, and this share of its height from home on top of that.
     float offsetModifier = 0;
     Vec2 minimumOffset{0};
-    /// At rest in the tray. `SetDeckSize` sets this and the next one by the board's width.
+    /// At rest in the tray, and after every drag. `SetDeckSize` sets it by the board's width.
     float gfxStartScale = 1;
     Vec2 gfxDragScale{1};
   };
