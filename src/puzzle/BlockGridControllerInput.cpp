@@ -40,7 +40,7 @@ void BlockGridController::MovePreview(const HoverInput& input) {
 void BlockGridController::EndHover(const HoverInput& input) {
   validator().ClearAllHighlights();
   const std::optional<Vec2i> cell = UsablePreviousCell();
-  // The preview has gone with the hover, and a box that glides home over the board must not bring it back.
+  // The preview has gone with the hover.
   interaction().SetInfo({});
   if (!input.isPlacedThisFrame || !cell) return;
   // A video makes the player let go, and its hint can take that very piece before this has run again.
