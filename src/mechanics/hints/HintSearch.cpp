@@ -42,10 +42,7 @@ std::optional<HintTarget> HintSearch::TargetAt(std::optional<BlocksGridValidator
   return found ? TargetAt(found->slot, found->position) : std::nullopt;
 }
 
-Vec2i HintSearch::FirstCell(int slot) const {
-  const std::vector<Vec2i> cells = _board.GetSolutionIDBlocksMatchingID(slot);
-  return cells.empty() ? kNoPosition : cells.front();
-}
+Vec2i HintSearch::FirstCell(int slot) const { return _board.FirstCellOfSlot(slot).value_or(kNoPosition); }
 
 bool HintSearch::IsShapedLike(int slot, const BlockPlacementData& piece) const {
   const Vec2i anchor = FirstCell(slot);

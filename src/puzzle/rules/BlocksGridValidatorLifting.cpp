@@ -27,6 +27,7 @@ void BlocksGridValidator::ClearSlot(int slot) {
     engine::Log("[GetPos] Conflict detected at {}. Returning block with groupId {} to the deck.", cell.coordinates,
                 cell.groupId());
     Lift(cell.groupId());
+    // Past the change path, which would skip it: it differs from what the lift wrote only in the box's kind.
     _state.gridData.at(cell.coordinates) = cell.WithState(BlockData::State::Empty);
   }
 }
