@@ -8,9 +8,9 @@
 
 // The rule for a failure in game code, the same everywhere. Each call that the engine makes into game code (a
 // component's lifecycle and updates, a routine, a delayed call, a tween, a trigger, a pointer event, a drawing) and
-// each handler of a broadcast (the message bus, `Tweens::AllKilled`) runs contained: whatever it throws is counted
-// once, in `Runtime::failureCount`, and the calls after it go on. Within game code an exception leaves through its
-// caller, up to the nearest contained call.
+// each handler of a broadcast (the message bus, `Tweens::AllKilled`) runs contained: whatever it throws is reported and
+// counted once, in `Runtime::failureCount`, and the calls after it go on. Within game code an exception leaves through
+// its caller, up to the nearest contained call.
 
 namespace engine {
 
