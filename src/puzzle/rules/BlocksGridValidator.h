@@ -127,9 +127,9 @@ class BlocksGridValidator final : public Component,
   std::vector<BlockData> GetHintPlacementInfo(int solutiongroupID) const;
   /// The slot's first cell if any of its cells is empty, or else `kNoPosition`.
   Vec2i GetSelfPos(int id) const;
-  /// `FirstSlotWithRoom`'s cell, or else `kNoPosition`, and remembers its slot.
+  /// `FirstSlotWithRoom`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it: the hint asks that.
   Vec2i GetHintPos(std::span<const int> ids);
-  /// `FirstCellHeldByOtherKind`'s cell, or else `kNoPosition`, and remembers its slot.
+  /// `FirstCellHeldByOtherKind`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it, as above.
   Vec2i GetHintPosForOccupiedBlocks(std::span<const int> ids, const BlocksGridPlaceableTemplateModifier& entry);
   /// The slot in which one of the two above last found a position. Nothing calls it.
   int GetID() const { return _id; }
