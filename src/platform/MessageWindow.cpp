@@ -91,7 +91,8 @@ struct CloseFont {
 class MessageWindow final {
  public:
   MessageWindow(const std::string& text, const std::filesystem::path& dataFolder)
-      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y, 0),
+      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
+                                     SDL_WINDOW_HIDDEN),
                     "The window cannot be opened")),
         _canvas(NewSurface(kSize)),
         _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
@@ -112,6 +113,7 @@ class MessageWindow final {
 
   void WaitUntilClosed() {
     Draw();
+    SDL_ShowWindow(_window.get());
     for (bool isClosed = false; !isClosed && !isAskedToEnd;) {
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, 100)) isClosed = Handle(event);
@@ -202,6 +204,9 @@ class MessageWindow final {
 }  // namespace
 
 void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
+  // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
+  // that reached the first one would be lost.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return;
   EndOnSignals();

@@ -14,6 +14,9 @@ class VirtualDisplay final {
   /// "DISPLAY=:N"
   std::string Variable() const { return "DISPLAY=" + _name; }
 
+  /// As `xwininfo -root -tree` lists them.
+  std::string Windows() const;
+
   engine::Vec2i WindowSize() const;
   void ResizeWindow(engine::Vec2i size) const;
   /// As its close button does.
@@ -30,6 +33,7 @@ class VirtualDisplay final {
 
   Process _server;
   std::string _name;
+  Witness _witness;
 };
 
 }  // namespace desktop
