@@ -140,14 +140,15 @@ class MessageWindow final {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Draw();
         return false;
-      case SDL_MOUSEMOTION: Hover(IsOnButton(event.motion.x, event.motion.y), _isPressed); return false;
+      case SDL_MOUSEMOTION: ShowButtonAs(IsOnButton(event.motion.x, event.motion.y), _isPressed); return false;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) Hover(_isHovered, IsOnButton(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          ShowButtonAs(_isHovered, IsOnButton(event.button.x, event.button.y));
         return false;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return false;
         if (_isPressed && IsOnButton(event.button.x, event.button.y)) return true;
-        Hover(_isHovered, false);
+        ShowButtonAs(_isHovered, false);
         return false;
       default: return false;
     }
@@ -158,7 +159,7 @@ class MessageWindow final {
     return SDL_PointInRect(&point, &kButton);
   }
 
-  void Hover(bool isHovered, bool isPressed) {
+  void ShowButtonAs(bool isHovered, bool isPressed) {
     if (isHovered == _isHovered && isPressed == _isPressed) return;
     _isHovered = isHovered;
     _isPressed = isPressed;
