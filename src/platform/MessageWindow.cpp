@@ -24,6 +24,10 @@ constexpr int kTextSize = 26;
 constexpr SDL_Rect kButton{kSize.x - kMargin - 128, kSize.y - kMargin - 52, 128, 48};
 constexpr int kButtonDepth = 4;  ///< of its darker edge, which a press sinks it into
 constexpr int kCornerRadius = 14;
+/// SDL's waiting for events is woken through a second connection to the display. A wake-up sent just before the
+/// window goes can reach the server after it, and Xlib then ends the program with an error on standard error. Polling
+/// sends none.
+constexpr Uint32 kPollInterval = 20;  // milliseconds
 
 // The game's palette.
 constexpr std::uint32_t kCream = 0xFFF6E3;
@@ -114,9 +118,8 @@ class MessageWindow final {
   void WaitUntilClosed() {
     Draw();
     SDL_ShowWindow(_window.get());
-    for (bool isClosed = false; !isClosed && !isAskedToEnd;) {
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, 100)) isClosed = Handle(event);
+    for (bool isClosed = false; !isClosed && !isAskedToEnd; SDL_Delay(kPollInterval)) {
+      for (SDL_Event event; !isClosed && SDL_PollEvent(&event);) isClosed = Handle(event);
     }
   }
 
@@ -208,6 +211,7 @@ void ShowMessageWindow(const std::string& text, const std::filesystem::path& dat
   // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
   // that reached the first one would be lost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or a click that comes with the focus would be dropped
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return;
   EndOnSignals();

@@ -36,10 +36,6 @@ const Ending kEndings[] = {
     {"SIGHUP", [](const VirtualDisplay&, Process& second) { second.Send(SIGHUP); }},
 };
 
-bool ShowsAGameWindow(const VirtualDisplay& display) {
-  return display.Windows().find("(\"snugload\" ") != std::string::npos;
-}
-
 TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
   const Home home(SaveAt({0, 1, 1}));
   RunningGame first(home, kNoWindow);
@@ -52,12 +48,12 @@ TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
   EXPECT_EQ(headless.Printed(), kTaken);
   for (const Ending& ending : kEndings) {
     Process second({BuiltProgram()}, GameEnvironment(home, display.Variable()));
-    WaitUntil("the message box", [&] { return second.HasEnded() || ShowsAGameWindow(display); });
-    ASSERT_TRUE(ShowsAGameWindow(display)) << "No message box, and it printed: " << second.Printed();
+    WaitUntil("the message box", [&] { return second.HasEnded() || display.ShowsAGameWindow(); });
+    ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << second.Printed();
     ending.act(display, second);
     EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE) << ending.name;
     EXPECT_EQ(second.Printed(), kTaken) << ending.name;
-    WaitUntil("the message box to go after " + ending.name, [&] { return !ShowsAGameWindow(display); });
+    WaitUntil("the message box to go after " + ending.name, [&] { return !display.ShowsAGameWindow(); });
   }
   auto after = Contents(home.gameFolder());
   EXPECT_THAT(after["snugload.log"], testing::StartsWith(before.at("snugload.log")));

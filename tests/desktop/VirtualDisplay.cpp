@@ -87,6 +87,12 @@ std::string VirtualDisplay::Windows() const {
   return "The display's windows:" + Run({"xwininfo", "-root", "-tree"}, {Variable()});
 }
 
+bool VirtualDisplay::ShowsAGameWindow() const {
+  std::istringstream line(fmt::format("xdotool {}", kFindWindow));
+  Process search(Words(std::istream_iterator<std::string>(line), {}), {Variable()});
+  return search.WaitForEnd() == EXIT_SUCCESS;
+}
+
 std::string VirtualDisplay::WindowId() const { return Xdotool(""); }
 
 std::string VirtualDisplay::Xdotool(const std::string& commands) const {

@@ -16,6 +16,8 @@ class VirtualDisplay final {
 
   /// As `xwininfo -root -tree` lists them.
   std::string Windows() const;
+  /// Whether a window of the game's is on the screen.
+  bool ShowsAGameWindow() const;
 
   engine::Vec2i WindowSize() const;
   void ResizeWindow(engine::Vec2i size) const;
