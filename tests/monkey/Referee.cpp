@@ -93,7 +93,7 @@ void Referee::OnOutcome(int& count) {
 
 bool Referee::NoticeNewBoard() {
   if (std::exchange(_attempt, CurrentAttempt()) == CurrentAttempt()) return false;
-  // What a kill left owing is paid once the game screen is in view, which is after the launch's first board loads.
+  // What the launch found owing is paid once the game screen is in view, which is after its first board loads.
   const bool mayStillOwe = std::exchange(_isFirstBoardOfLaunch, false);
   Require(_owed == 0 || mayStillOwe, "A won level was left without its coins");
   _mainLevel = LevelPosition::Playable(GamePlayManager::Instance()->catalogue()).mainLevel;
