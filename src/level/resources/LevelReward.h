@@ -7,7 +7,8 @@
 namespace com::Vantrel {
 
 /// A won main level owes the player its coins from the win until they are paid. The debt is saved with the win, so
-/// that a kill, a crash or a power cut before the payment loses nothing: the next launch pays it instead.
+/// that a kill, a crash or a power cut before the payment loses nothing: the next launch pays it instead. The result
+/// screen pays it on Continue, on a quit while it shows, or with its video; `LaunchDebtPayer` pays what a launch finds.
 inline constexpr int kCoinsForLevel = 50;
 
 /// Notes the debt. The win's own flush saves it beside the position.
