@@ -22,7 +22,8 @@ volatile std::sig_atomic_t wasSignalled = false;
 MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
     : _window(window), _runtime(runtime), _events(window, runtime) {
   wasSignalled = false;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = true; });
+  // A hang-up comes when the terminal that started the game closes, and ends it as an interrupt does.
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = true; });
 }
 
 void MainLoop::RunFrame() {

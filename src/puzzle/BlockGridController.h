@@ -110,6 +110,7 @@ class BlockGridController final : public Component {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
   void OnDisable() override;
   int UpdateOrder() const override { return update_order::kBoardController; }
 

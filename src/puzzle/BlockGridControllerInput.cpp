@@ -14,6 +14,12 @@ void BlockGridController::OnUpdate() {
   ProcessPickBack();
 }
 
+// A video can begin amid the input of a frame, after a tap has already put its box in the hand. The board stops for
+// the video, so the box is taken off it now, or it would stay on the board with its picture gone until the end.
+void BlockGridController::OnApplicationPause(bool paused) {
+  if (paused && !GamePlayManager::Instance()->isGameOver) ProcessPickBack();
+}
+
 void BlockGridController::ProcessHover() {
   const HoverInput input = interaction().ConsumeInput();
   interaction().ClearInput();

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -148,6 +149,42 @@ TEST(KillAtRandom, AfterALevelsLastDropLosesNoCoinAndPaysOnce) {
     relaunched.ExpectCleanEnd();
     EXPECT_EQ(home.SavedLevel(), 3);
     EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins + kCoinsForLevel);
+  }
+  RecordProperty("killedAt", fmt::format("{}", fmt::join(moments, "; ")));
+}
+
+// A launch that finds a win unpaid pays it once the game screen has come into view. Killed at a moment drawn afresh
+// from the game screen's opening to a little after the payment, the launch leaves the coins either owed or paid,
+// and the next one pays what is still owed: once in all.
+TEST(KillAtRandom, AroundTheLaunchsPaymentPaysOnce) {
+  constexpr int kCoins = 70;
+  constexpr int kCoinsForLevel = 50;
+  constexpr int kRuns = 3;
+  std::mt19937 random{std::random_device()()};
+  std::vector<std::string> moments;
+  for (int run = 0; run < kRuns; ++run) {
+    auto saved = SaveAt({1, 0, 3});
+    saved["Resource_Coins"] = kCoins;
+    saved["level_reward_owed"] = kCoinsForLevel;
+    const Home home(saved);
+    RunningGame game(home, kNoWindow);
+    const std::chrono::milliseconds delay{std::uniform_int_distribution(0, 1000)(random)};
+    SCOPED_TRACE(fmt::format("killed {} ms after the game screen opened", delay.count()));
+    game.WaitFor("the game screen", [&] { return game.TimesLogged("Handling event: screen_event") >= 2; });
+    std::this_thread::sleep_for(delay);
+    game.process().Send(SIGKILL);
+    ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
+    const bool wasPaid = home.SavedInt("Resource_Coins") != kCoins;
+    EXPECT_EQ(home.SavedInt("Resource_Coins") + home.SavedInt("level_reward_owed"), kCoins + kCoinsForLevel);
+    moments.push_back(fmt::format("{} ms, {}", delay.count(), wasPaid ? "paid" : "unpaid"));
+
+    RunningGame relaunched(home, kNoWindow);
+    relaunched.WaitForBoard();
+    relaunched.WaitFor("the payment", [&] { return home.SavedInt("Resource_Coins") != kCoins; });
+    relaunched.process().Send(SIGTERM);
+    relaunched.ExpectCleanEnd();
+    EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins + kCoinsForLevel);
+    EXPECT_EQ(home.SavedInt("level_reward_owed"), 0);
   }
   RecordProperty("killedAt", fmt::format("{}", fmt::join(moments, "; ")));
 }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -40,12 +41,13 @@ TEST(RealWindow, WithoutADisplayThereIsOneMessage) {
 }
 
 TEST(RealWindow, ASignalQuitsInOrder) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
     // A box is unlocked on this board, and that it has been announced is saved.
     const Home home(SaveAt({0, 2, 2}));
     RunningGame game(home, kNoWindow);
     game.WaitForBoard();
     game.process().Send(signal);
+    SCOPED_TRACE(strsignal(signal));
     game.ExpectCleanEnd();
     EXPECT_EQ(home.SavedInt("is_popup_shown_for_UnlockedBox2"), 1);
   }

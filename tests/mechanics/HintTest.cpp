@@ -1,8 +1,11 @@
+#include <set>
+
 #include "BoardSetUp.h"
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
 #include "analytics/AmplitudeManager.h"
 #include "engine/canvas/Image.h"
+#include "engine/input/InputRouter.h"
 #include "engine/system/Random.h"
 #include "level/BlockGridPlayer.h"
 #include "level/GamePlayManager.h"
@@ -172,6 +175,34 @@ TEST_F(HintTest, ABoxThatItsOwnVideoKnockedOutOfTheHandIsPlacedOnce) {
   EXPECT_THAT(Player::Board(), ElementsAre("AA_", "___"));
   EXPECT_THAT(Player::PiecesInTray(), IsEmpty());
   EXPECT_EQ(MovesLeft(), 9);
+}
+
+// One finger taps a placed box while another asks for the hint's video, in one frame: the video stops the board, and
+// the tap must not be left half done under it, its box neither on the board nor in the tray.
+TEST_F(HintTest, ABoxTappedAsItsVideoBeginsIsLiftedWhole) {
+  Start({"AAB", "CCB"});
+  Player(1).DragTo(0, {0, 1});
+  engine::InputRouter& input = game().runtime().input();
+  const Vec2 hint = CenterOf(FindObject("HintButton"));
+  input.Press(1, Player::CellCenter({1, 1}));
+  input.Press(2, hint);
+  input.Release(2, hint);
+  Step();
+  ASSERT_TRUE(IsVideoPlaying());
+  EXPECT_THAT(Player::Board(), ElementsAre("___", "___"));
+  EXPECT_THAT(Player::PiecesInTray(), ElementsAre(1, 2, 0));
+  EXPECT_TRUE(Tray().GetHolder(0).draggable().state().isDragging);
+
+  WatchVideo();
+  StepSeconds(2 * kFlightSeconds);
+  EXPECT_FALSE(Draggable::IsAnyDragging());
+  const std::vector<int> tray = Player::PiecesInTray();
+  std::set<char> onBoard;
+  for (const std::string& row : Player::Board()) onBoard.insert(row.begin(), row.end());
+  onBoard.erase('_');
+  for (const int piece : {0, 1, 2}) {
+    EXPECT_EQ(std::ranges::count(tray, piece) + onBoard.count(static_cast<char>('A' + piece)), 1) << piece;
+  }
 }
 
 TEST_F(HintTest, ThePictureArrivesExactlyWhereTheBoxThenLies) {

@@ -107,13 +107,16 @@ void Monkey::Launch(engine::KeyValueStore::Values saved) {
 
 void Monkey::Relaunch() {
   const bool isKilled = OneIn(2);
-  const int coins = isKilled ? _referee->CoinsAfterKill() : _referee->CoinsAfterQuit();
+  const int coins = _referee->CoinsWithWhatIsOwed();
   const LevelPosition position = LevelPosition::Saved();
   DismissReferee();
   isKilled ? _game.Kill() : _game.Quit();
 
   Launch();
-  if (_referee->CoinsAfterKill() != coins) throw BrokenRule("A relaunch changed the coins");
+  if (_referee->CoinsWithWhatIsOwed() != coins) {
+    throw BrokenRule(fmt::format("A relaunch changed the coins with what is owed from {} to {}", coins,
+                                 _referee->CoinsWithWhatIsOwed()));
+  }
   if (LevelPosition::Saved() != position) throw BrokenRule("A relaunch changed the position");
 }
 

@@ -35,6 +35,7 @@ void Require(bool holds, fmt::format_string<Args...> rule, Args&&... args) {
 }
 
 int Coins() { return ResourceManager::Instance()->GetResourceAmount(ResourceType::Coins); }
+int Owed() { return engine::Store().GetInt(CONSTANTS::PLAYER_PREFS::LEVEL_REWARD_OWED); }
 
 /// Changes with every set-up of the board.
 std::string CurrentAttempt() {
@@ -48,9 +49,13 @@ Referee::Referee()
     : _board(support::HeadlessGame::Find<BlockGridController>()),
       _attempt(CurrentAttempt()),
       _coins(Coins()),
-      _isWinUnpaid(engine::Store().HasKey(CONSTANTS::PLAYER_PREFS::LEVEL_REWARD_OWED)) {
+      _owed(Owed()) {
   const auto& counter = _board.references().levelMovesCounter->events();
-  counter.OnAllBoxesPlaced.Subscribe(*this, [this] { OnOutcome(_boardsWon); });
+  counter.OnAllBoxesPlaced.Subscribe(*this, [this] {
+    OnOutcome(_boardsWon);
+    // The win that ends a main level owes its coins from the moment that it is saved.
+    if (LevelPosition::Saved().mainLevel != _mainLevel) _owed += kCoinsForWin;
+  });
   counter.OnMovesOver.Subscribe(*this, [this] { OnOutcome(_boardsLost); });
   GamePlayManager::Instance()->events().OnEnded.Subscribe(*this, &Referee::OnEnded);
   RewardedVideoManager::Instance()->OnRewarded().Subscribe(*this, &Referee::OnRewarded);
@@ -68,21 +73,17 @@ void Referee::CheckFrame() {
   Require(_isGameOver == (_outcomes == 1), "The game-over gate disagrees with the level's outcome");
 }
 
-int Referee::CoinsAfterQuit() const { return _coins + (_isWinUnpaid ? kCoinsForWin : 0); }
-
 void Referee::OnRewarded(std::string_view placement) {
   const bool isForResult = placement == PLACEMENTS::WIN || placement == PLACEMENTS::REVIVE_RESULT_SCREEN;
   if (placement == PLACEMENTS::EXTRAMOVES) _moves += kMovesForVideo;
   if (placement == PLACEMENTS::FREE_COINS || (isForResult && _isResultAWin)) _coins += kCoinsForVideo;
-  if (isForResult) {
-    _isWinUnpaid = false;
-    _isReviveOwed = !_isResultAWin;
-  }
+  if (isForResult && _isResultAWin) _owed = 0;  // the video's coins stand in for them, or follow Continue's
+  if (isForResult) _isReviveOwed = !_isResultAWin;
 }
 
 void Referee::OnEnded(GameEndData data) {
   ++_resultScreens;
-  _isWinUnpaid = _isResultAWin = data.isWin();
+  _isResultAWin = data.isWin();
 }
 
 void Referee::OnOutcome(int& count) {
@@ -92,9 +93,10 @@ void Referee::OnOutcome(int& count) {
 
 bool Referee::NoticeNewBoard() {
   if (std::exchange(_attempt, CurrentAttempt()) == CurrentAttempt()) return false;
-  // What a kill left owing is paid once the game screen is in view, which is after the launch's first board loads.
+  // What the launch found owing is paid once the game screen is in view, which is after its first board loads.
   const bool mayStillOwe = std::exchange(_isFirstBoardOfLaunch, false);
-  Require(!_isWinUnpaid || mayStillOwe, "A won level was left without its coins");
+  Require(_owed == 0 || mayStillOwe, "A won level was left without its coins");
+  _mainLevel = LevelPosition::Playable(GamePlayManager::Instance()->catalogue()).mainLevel;
   _moves =
       _board.state().setupData.levelData->movesInLevel + (std::exchange(_isReviveOwed, false) ? kMovesForVideo : 0);
   _pieces.clear();
@@ -179,12 +181,11 @@ void Referee::CheckMoves(Cost cost) {
   Require(least <= spent && spent <= cost.most, "The frame cost {} moves, not {} to {}", spent, least, cost.most);
 }
 
+// What is owed is paid whole and once, and the save stops owing it in the same step.
 void Referee::CheckCoins() {
-  if (_isWinUnpaid && Coins() == _coins + kCoinsForWin) {
-    _coins += kCoinsForWin;
-    _isWinUnpaid = false;
-  }
+  if (_owed > 0 && Coins() == _coins + _owed) _coins += std::exchange(_owed, 0);
   Require(Coins() == _coins, "The player has {} coins, not {}", Coins(), _coins);
+  Require(Owed() == _owed, "The save owes {} coins, not {}", Owed(), _owed);
 }
 
 void Referee::CheckPosition() {

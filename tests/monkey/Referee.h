@@ -26,9 +26,9 @@ class Referee final : public engine::Tracked {
 
   void CheckFrame();
 
-  /// What the player must have after a relaunch.
-  int CoinsAfterQuit() const;
-  int CoinsAfterKill() const { return _coins; }
+  /// The coins held and those that the save owes for a won level. A relaunch, after a quit or a kill, keeps their sum:
+  /// a quit pays what is owed only while the win's result is on show, and a kill never.
+  int CoinsWithWhatIsOwed() const { return _coins + _owed; }
   int boardsWon() const { return _boardsWon; }
   int boardsLost() const { return _boardsLost; }
 
@@ -73,7 +73,8 @@ class Referee final : public engine::Tracked {
   int _boardsLost = 0;
   bool _isGameOver = false;
   bool _isResultAWin = false;
-  bool _isWinUnpaid = false;
+  int _owed = 0;       ///< what the save must owe
+  int _mainLevel = 0;  ///< of the board in play
   bool _isFirstBoardOfLaunch = true;
   bool _isReviveOwed = false;
 };

@@ -276,6 +276,25 @@ TEST_F(DraggingTest, ALiftedBoxFollowsTheFingerThatLiftedIt) {
   EXPECT_THAT(Player::Board(), ElementsAre("___", "AAA", "___"));
 }
 
+// A finger's number is free again once it is lifted, so in a slow frame a tap can take the number of the finger that
+// lifted the box. That tap's release must not pass for a drop in the tray, which would send the box home for free.
+TEST_F(DraggingTest, ALiftedBoxLetGoIsChargedWhenATapTakesTheNumberOfItsFinger) {
+  Play();
+  player.DragTo(A, {0, 0});
+  Player finger(1);
+  finger.Lift(A);
+  finger.HoldOverTray();
+  engine::InputRouter& input = game().runtime().input();
+  input.Release(1, finger.pointerPosition());
+  input.Press(1, Player::GrabPoint(A));
+  input.Release(1, Player::GrabPoint(A));
+  Step(2);
+  EXPECT_THAT(Player::PiecesInTray(), ElementsAre(B, C, D, A));
+  EXPECT_EQ(MovesSpent(), 2);
+  player.DragTo(A, {0, 0});
+  EXPECT_EQ(MovesSpent(), 3) << "the tray forgets where a box has been";
+}
+
 TEST_F(DraggingTest, ASecondFingerTakesNothingDuringADrag) {
   Play();
   player.DragTo(A, {0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "level/GameEndData.h"
 #include "level/StoreKeys.h"
 #include "level/resources/Coins.h"
@@ -23,6 +24,15 @@ void PayLevelReward(int coins, std::string_view reason) {
   engine::Store().DeleteKey(LEVEL_REWARD_OWED);
   ClaimCoins(coins, reason);
   engine::Store().Flush();  // when the coins are not saved by themselves
+}
+
+void LaunchDebtPayer::OnCreate() { SetEnabled(engine::Store().HasKey(LEVEL_REWARD_OWED)); }
+
+void LaunchDebtPayer::OnUpdate() {
+  _state.secondsInView += engine::Time::Delta();
+  if (_state.secondsInView < _config.secondsToComeIntoView) return;
+  SetEnabled(false);
+  PayOwedLevelReward();
 }
 
 }  // namespace com::Vantrel

@@ -65,7 +65,6 @@ void Draggable::ForceDragFrom(const engine::Pointer& pointer) {
   TakeHold(pointer);
   _state.isManualFollowActive = true;
   _state.hasReturnedToOriginalPos = false;
-  _forcedPointer = pointer;
   graphic().object().SetActive(true);
   PlayFeedback(FeedbackType::BlockPickupFromGrid);
   PlayFeedback(FeedbackType::BlockPickup);
@@ -105,8 +104,10 @@ void Draggable::OnUpdate() {
   }
 }
 
+// A number is free again once its finger is lifted, so only the very record that took hold will do. A tap that the
+// drag refused could otherwise end it, even a drag that began on the board, as a drop in the tray.
 bool Draggable::IsDraggedBy(const engine::Pointer& pointer) const {
-  return _state.isDragging && _state.currentPointerId == pointer.id;
+  return _state.isDragging && _pointer.get() == &pointer;
 }
 
 Vec2 Draggable::LocalPoint(const engine::Pointer& pointer) const {
@@ -117,6 +118,7 @@ void Draggable::TakeHold(const engine::Pointer& pointer) {
   _current = this;
   _state.isDragging = true;
   _state.currentPointerId = pointer.id;
+  _pointer = pointer;
   _state.calculatedPosition = transform().anchoredPosition();
   _state.initialDelta = LocalPoint(pointer) - _state.calculatedPosition;
   graphic().SetLocalScale(Vec3(_config.gfxDragScale, 0));
@@ -146,8 +148,8 @@ void Draggable::LookAtRest() {
 }
 
 void Draggable::FollowForcedPointer() {
-  if (_forcedPointer) {
-    transform().SetAnchoredPosition(LocalPoint(*_forcedPointer));
+  if (_pointer) {
+    transform().SetAnchoredPosition(LocalPoint(*_pointer));
   } else {
     OnManualDragEnd();
   }

@@ -99,7 +99,8 @@ class Draggable final : public Component, public engine::PressListener, public e
   References _references;
   State _state;
   Events _events;
-  Handle<const engine::Pointer> _forcedPointer;
+  /// The record of the pointer that holds the piece; it reads as empty once that pointer is released.
+  Handle<const engine::Pointer> _pointer;
 };
 BOOST_DESCRIBE_STRUCT(Draggable::Config, (),
                       (dragSmoothness, offsetSmoothness, offsetModifier, minimumOffset, gfxStartScale))

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
+#include "level/resources/LevelReward.h"
 #include "scene/Builders.h"
 #include "scene/SceneBuilder.h"
 #include "scene/assets/Amounts.h"
@@ -45,10 +46,12 @@ void AddMenuScreen(const Kit& kit, SceneObject& screen) {
   screen.Add<MenuScreen>().references().playButton = play.button();
 }
 
-/// The screens before it show the title art, which fades away over the street.
+/// The screens before it show the title art, which fades away over the street. Once it has, the coins that the launch
+/// found owing are paid, where the coin counter shows them come.
 void AddGameScreen(const Kit& kit, SceneObject& screen) {
   constexpr float kCurtainSeconds = 0.35f;
-  screen.Add<GameScreen>().config().secondsToComeIntoView = kCurtainSeconds;
+  screen.Add<GameScreen>();
+  screen.Add<LaunchDebtPayer>().config().secondsToComeIntoView = kCurtainSeconds;
   SceneObject& curtain = AddFullScreen(screen, "Curtain");
   AddTitleArt(kit, curtain);
   PlayWhenShown(curtain, kCurtainSeconds,

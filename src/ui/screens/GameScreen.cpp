@@ -2,7 +2,6 @@
 
 #include "level/GamePlayManager.h"
 #include "level/LevelPosition.h"
-#include "level/resources/LevelReward.h"
 #include "ui/screens/ScreenData.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -54,7 +53,6 @@ void GameScreen::OpenScreen(ScreenDataRef data) {
   _state.gameEndReason = {};
   _screenData = std::move(data);
   if (std::exchange(_state.isOpenedForTheFirstTime, true)) return;
-  CallAfter(_config.secondsToComeIntoView, PayOwedLevelReward);  // for a win whose result screen a kill took away
   GamePlayManager::Instance()->StartGame(EGameplayType::Gameplay);
 }
 

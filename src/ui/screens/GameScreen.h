@@ -13,14 +13,6 @@ class GameScreen final : public Component,
                          public IMessageHandler<ReviveFromRetryPopup>,
                          public IMessageHandler<ReviveNotPurchased> {
  public:
-  struct Config {
-    /// How long the screen takes to come into view. A reward that a kill left owing is paid after it, so that the
-    /// player sees the whole count.
-    float secondsToComeIntoView = 0;
-  };
-
-  Config& config() { return _config; }
-
   ScreenID screenID() const override { return ScreenID::GameScreen; }
   const ScreenDataRef& screenData() const override { return _screenData; }
   bool hideScreensBelow() const override { return true; }
@@ -44,7 +36,6 @@ class GameScreen final : public Component,
   /// Opens the result screen for the stored end, which may as well be a loss.
   void win() const;
 
-  Config _config;
   State _state;
   ScreenDataRef _screenData;
 };

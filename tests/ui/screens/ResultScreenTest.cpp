@@ -2,9 +2,12 @@
 #include "ads/RewardedVideoManager.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
+#include "engine/system/Application.h"
 #include "level/GamePlayManager.h"
+#include "powerups/tutorial/PowerupFTUE.h"
 #include "support/Analytics.h"
 #include "support/FlowTest.h"
+#include "support/Popups.h"
 #include "support/Videos.h"
 #include "ui/screens/ResultScreen.h"
 #include "ui/screens/ScreenData.h"
@@ -103,6 +106,58 @@ TEST_F(ResultScreenTest, AWinThatAKillLeftUnpaidIsPaidOnceAtTheNextLaunch) {
     Relaunch();
     Player::WaitUntilReady();
     EXPECT_EQ(Coins(), 50);
+  }
+}
+
+// Whatever the player or the game does before the curtain has gone, the launch pays what it found owing, and once.
+TEST_F(ResultScreenTest, ALaunchThatOwesPaysOnceWhateverComesFirst) {
+  struct FirstThing {
+    std::string name;
+    LevelPosition position;
+    std::function<void(ResultScreenTest&)> happen;
+  };
+  const FirstThing firstThings[] = {
+      {"nothing", {1, 0, 3}, [](ResultScreenTest&) {}},
+      {"an unlock popup", {0, 2, 2}, [](ResultScreenTest&) { WaitUntilShown(PopupType::UnlockBoxPopup); }},
+      {"the tutorial hand",
+       {3, 1, 10},
+       [](ResultScreenTest&) {
+         ASSERT_TRUE(StepUntil([] { return Find<PowerupFTUE>().currentData().isFtueInProgress; }));
+       }},
+      {"a Retry", {1, 0, 3}, [](ResultScreenTest&) { RestartFromPausePopup(); }},
+      {"a pause",
+       {1, 0, 3},
+       [](ResultScreenTest&) {
+         engine::Application::SetPaused(engine::PauseReason::Background, true);
+         StepSeconds(2);
+         engine::Application::SetPaused(engine::PauseReason::Background, false);
+       }},
+      {"a quit", {1, 0, 3}, [](ResultScreenTest& test) { test.Relaunch(); }},
+      {"a kill",
+       {1, 0, 3},
+       [](ResultScreenTest& test) {
+         test.Kill();
+         test.Relaunch();
+       }},
+  };
+  for (const FirstThing& first : firstThings) {
+    SCOPED_TRACE("first " + first.name);
+    Launch({.saved = {{"current_Main_level", first.position.mainLevel},
+                      {"current_Sub_level", first.position.subLevel},
+                      {"current_level", first.position.level},
+                      {"Resource_Coins", 70},
+                      {"level_reward_owed", 50}}});
+    ASSERT_TRUE(StepUntil([] { return ScreenManager::Instance()->GetCurrentScreenID() == ScreenID::GameScreen; }));
+    first.happen(*this);
+    ASSERT_TRUE(StepUntil([] { return Coins() == 120; }, 30));
+    StepSeconds(5);
+    EXPECT_EQ(Coins(), 120);
+
+    Kill();
+    Relaunch();
+    StepSeconds(5);
+    EXPECT_EQ(Coins(), 120);
+    EXPECT_FALSE(engine::KeyValueStore(store.saved).HasKey("level_reward_owed"));
   }
 }
 
