@@ -1,0 +1,86 @@
+#include <csignal>
+#include <fstream>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "desktop/RunningGame.h"
+#include "engine/store/Files.h"
+
+namespace desktop {
+namespace {
+
+/// The game that `strace` started, once it runs: before it, `strace` starts others of its own to learn what the
+/// kernel can do.
+pid_t TracedGame(const Process& tracer) {
+  pid_t game = 0;
+  WaitUntil("the game under strace", [&] {
+    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", tracer.id()));
+    std::error_code ignored;
+    return children >> game &&
+           std::filesystem::read_symlink(fmt::format("/proc/{}/exe", game), ignored) == BuiltProgram();
+  });
+  return game;
+}
+
+/// How often the calls in the file renamed something over the save.
+int TimesReplaced(const std::filesystem::path& calls, const std::string& save) {
+  int times = 0;
+  std::ifstream lines(calls);
+  for (std::string line; std::getline(lines, line);) {
+    times += line.starts_with("rename(") && line.ends_with(fmt::format(", \"{}\") = 0", save));
+  }
+  return times;
+}
+
+// What a launch does to the disk, in the order that the kernel sees it. The saves are made on the main thread, the
+// one that is traced. A kill at any of these steps is tried in KillTest; a power cut can only be reasoned about:
+// save.json is never renamed away, its backup is a link made before the fresh file is renamed over it, and the
+// folder is synced after each rename, so that a flush that has returned cannot be undone.
+TEST(DurableSave, ReplacesTheSaveInOneStepAfterKeepingTheBackupAndSyncsTheFolder) {
+  const Home home(SaveAt({0, 1, 1}));
+  const support::TemporaryFolder traced;
+  const std::string save = home.saveFile().string();
+  const std::string folder = home.gameFolder().string();
+  Process tracer({"strace", "-qq", "-o", traced / "calls", "-e",
+                  "trace=openat,fsync,rename,renameat,renameat2,link,linkat", BuiltProgram()},
+                 GameEnvironment(home, kNoWindow));
+  const pid_t game = TracedGame(tracer);
+  // The game flushes this once the first board is set up.
+  WaitUntil("the first save", [&] {
+    return tracer.HasEnded() || engine::ReadFile(save).value_or("").find("current_attempt") != std::string::npos;
+  });
+  kill(game, SIGTERM);
+  ASSERT_EQ(tracer.WaitForEnd(), EXIT_SUCCESS);
+
+  enum class Step { None, BackupKept, Replaced, FolderOpened };
+  Step step = Step::None;
+  std::string folderDescriptor;
+  int synced = 0;
+  const int replaced = TimesReplaced(traced / "calls", save);
+  std::ifstream calls(traced / "calls");
+  const std::regex folderOpened(fmt::format(R"(openat\(AT_FDCWD, "{}", [^)]*O_DIRECTORY[^)]*\) = (\d+))", folder));
+  for (std::string line; std::getline(calls, line);) {
+    SCOPED_TRACE(line);
+    std::smatch match;
+    EXPECT_EQ(line.find(fmt::format("rename(\"{}\"", save)), line.npos) << "save.json is never renamed away";
+    if (line.find(fmt::format("link(\"{}\", \"{}.bak\") = 0", save, save)) != line.npos) {
+      step = Step::BackupKept;
+    } else if (line.starts_with("rename(") && line.ends_with(fmt::format(", \"{}\") = 0", save))) {
+      EXPECT_EQ(step, Step::BackupKept);
+      step = Step::Replaced;
+    } else if (step == Step::Replaced && std::regex_search(line, match, folderOpened)) {
+      step = Step::FolderOpened;
+      folderDescriptor = match[1];
+    } else if (step == Step::FolderOpened &&
+               std::regex_match(line, std::regex(fmt::format(R"(fsync\({}\) += 0)", folderDescriptor)))) {
+      step = Step::None;
+      ++synced;
+    }
+  }
+  EXPECT_GE(replaced, 1);
+  EXPECT_EQ(synced, replaced);
+}
+
+}  // namespace
+}  // namespace desktop
