@@ -4,24 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "desktop/RunningGame.h"
+#include "desktop/TracedGame.h"
 #include "engine/store/Files.h"
 
 namespace desktop {
 namespace {
-
-/// The game that `strace` started, once it runs: before it, `strace` starts others of its own to learn what the
-/// kernel can do.
-pid_t TracedGame(const Process& tracer) {
-  pid_t game = 0;
-  WaitUntil("the game under strace", [&] {
-    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", tracer.id()));
-    std::error_code ignored;
-    return children >> game &&
-           std::filesystem::read_symlink(fmt::format("/proc/{}/exe", game), ignored) == BuiltProgram();
-  });
-  return game;
-}
 
 /// How often the calls in the file renamed something over the save.
 int TimesReplaced(const std::filesystem::path& calls, const std::string& save) {
@@ -39,28 +26,28 @@ int TimesReplaced(const std::filesystem::path& calls, const std::string& save) {
 // folder is synced after each rename, so that a flush that has returned cannot be undone.
 TEST(DurableSave, ReplacesTheSaveInOneStepAfterKeepingTheBackupAndSyncsTheFolder) {
   const Home home(SaveAt({0, 1, 1}));
-  const support::TemporaryFolder traced;
+  const support::TemporaryFolder folderOfCalls;
+  const std::filesystem::path calls = folderOfCalls / "calls";
   const std::string save = home.saveFile().string();
   const std::string folder = home.gameFolder().string();
-  Process tracer({"strace", "-qq", "-o", traced / "calls", "-e",
-                  "trace=openat,fsync,rename,renameat,renameat2,link,linkat", BuiltProgram()},
-                 GameEnvironment(home, kNoWindow));
-  const pid_t game = TracedGame(tracer);
+  TracedGame traced(home, {"-o", calls, "-e", "trace=openat,fsync,rename,renameat,renameat2,link,linkat"});
+  const pid_t game = traced.game();
   // The game flushes this once the first board is set up.
   WaitUntil("the first save", [&] {
-    return tracer.HasEnded() || engine::ReadFile(save).value_or("").find("current_attempt") != std::string::npos;
+    return traced.tracer().HasEnded() ||
+           engine::ReadFile(save).value_or("").find("current_attempt") != std::string::npos;
   });
   kill(game, SIGTERM);
-  ASSERT_EQ(tracer.WaitForEnd(), EXIT_SUCCESS);
+  ASSERT_EQ(traced.tracer().WaitForEnd(), EXIT_SUCCESS);
 
   enum class Step { None, BackupKept, Replaced, FolderOpened };
   Step step = Step::None;
   std::string folderDescriptor;
   int synced = 0;
-  const int replaced = TimesReplaced(traced / "calls", save);
-  std::ifstream calls(traced / "calls");
+  const int replaced = TimesReplaced(calls, save);
+  std::ifstream lines(calls);
   const std::regex folderOpened(fmt::format(R"(openat\(AT_FDCWD, "{}", [^)]*O_DIRECTORY[^)]*\) = (\d+))", folder));
-  for (std::string line; std::getline(calls, line);) {
+  for (std::string line; std::getline(lines, line);) {
     SCOPED_TRACE(line);
     std::smatch match;
     EXPECT_EQ(line.find(fmt::format("rename(\"{}\"", save)), line.npos) << "save.json is never renamed away";

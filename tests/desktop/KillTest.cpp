@@ -91,6 +91,8 @@ struct Moment {
   bool isSaveReplaced = false;  ///< the fresh file has taken save.json's name
 };
 
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
 class KillWhileSaving : public Kill, public testing::WithParamInterface<Moment> {};
 
 // The win's save, killed right after one step: save.json holds a complete save throughout, and the relaunch finds

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/RunningGame.h"
+#include "desktop/TracedGame.h"
 #include "engine/store/Files.h"
 #include "support/OddFiles.h"
 
@@ -77,12 +78,12 @@ TEST(OddFiles, AtTheLocksNameDoNotLetASecondCopyIn) {
 TEST(OddFiles, AFolderThatCanBeWrittenButNotLockedIsNotPlayedIn) {
   const Home home(SaveAt({0, 1, 1}));
   const std::string before = engine::ReadFile(home.saveFile()).value();
-  Process game(
-      {"strace", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK", BuiltProgram()},
-      GameEnvironment(home, kNoWindow));
-  EXPECT_EQ(game.WaitForEnd(), EXIT_FAILURE);
-  EXPECT_THAT(game.Printed(), testing::MatchesRegex("snugload: The game cannot start: [^\n]+/snugload.lock cannot be "
-                                                    "locked \\(No locks available\\)[^\n]+\n"));
+  TracedGame game(home, {"-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"});
+  game.game();
+  EXPECT_EQ(game.tracer().WaitForEnd(), EXIT_FAILURE);
+  EXPECT_THAT(game.tracer().Printed(),
+              testing::MatchesRegex("snugload: The game cannot start: [^\n]+/snugload.lock cannot be "
+                                    "locked \\(No locks available\\)[^\n]+\n"));
   EXPECT_EQ(engine::ReadFile(home.saveFile()), before);
 }
 
