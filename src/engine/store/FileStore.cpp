@@ -73,7 +73,7 @@ FileStore::Contents FileStore::Load(const fs::path& file) {
     }
     if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
   }
-  // No backup could be made while something other than a file stands at its name.
+  // No backup could be made while something that is not the game's own file stands at its name.
   if (contents.isSaveRead && IsTakenByOther(backup, file)) contents.unreadable.push_back(backup);
   return contents;
 }
