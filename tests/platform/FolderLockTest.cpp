@@ -1,6 +1,6 @@
+#include <climits>
+
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/FolderLock.h"
 #include "support/OddFiles.h"
@@ -31,32 +31,25 @@ TEST(FolderLockTest, WhatStandsAtItsNameIsSetAsideSoThatASecondCopyIsStillKeptOu
   }
 }
 
-/// For what this process opens while it lasts, there is no descriptor left.
-class NoDescriptorLeft final {
- public:
-  NoDescriptorLeft() {
-    getrlimit(RLIMIT_NOFILE, &_before);
-    const int lowestFree = dup(STDIN_FILENO);
-    close(lowestFree);
-    rlimit none = _before;
-    none.rlim_cur = static_cast<rlim_t>(lowestFree);
-    setrlimit(RLIMIT_NOFILE, &none);
+/// A folder that can be written, but whose name leaves no room for the name of a file in it.
+std::filesystem::path FolderOfTheLongestName(const support::TemporaryFolder& base) {
+  constexpr std::size_t kLength = PATH_MAX - 10;
+  std::filesystem::path folder = base.path();
+  while (folder.string().size() < kLength) {
+    folder /= std::string(std::min<std::size_t>(200, kLength - folder.string().size() - 1), 'f');
   }
-  NoDescriptorLeft(const NoDescriptorLeft&) = delete;
-  ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &_before); }
-
- private:
-  rlimit _before{};
-};
+  create_directories(folder);
+  return folder;
+}
 
 TEST(FolderLockTest, WithoutALockAFolderThatCanBeWrittenIsNotUsedAndOneThatCannotIsUsedWithoutSaving) {
-  const support::TemporaryFolder folder;
+  const support::TemporaryFolder base;
+  const std::filesystem::path folder = FolderOfTheLongestName(base);
   try {
-    const NoDescriptorLeft none;
-    const FolderLock lock(folder.path());
+    const FolderLock lock(folder);
     ADD_FAILURE() << "a folder that can be written was used without its lock";
   } catch (const FolderTaken& taken) {
-    EXPECT_THAT(taken.what(), HasSubstr((folder / "snugload.lock").string() + " cannot be locked"));
+    EXPECT_THAT(taken.what(), HasSubstr("snugload.lock cannot be locked (File name too long)"));
   }
 
   const std::filesystem::path unwritable = "/dev/null/snugload";
