@@ -13,13 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The file is left in place when the game ends: removing it would let a third copy lock a new file while a second
-/// still holds the old one.
-constexpr const char* kLockFile = "snugload.lock";
 /// Each try but the last finds something in the way that it sets aside, or a file that another copy set aside.
 constexpr int kTries = 3;
 
-bool CanBeWritten(const fs::path& folder) { return access(folder.c_str(), W_OK) == 0; }
+/// Whether a file can be made beside `file`. Asking for permission would not do: root has every permission, yet makes
+/// no file in /proc.
+bool CanBeWrittenBeside(const fs::path& file) {
+  try {
+    fs::remove(engine::WriteFreshFileBeside(file, ""));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
 
 // Two copies may find the same odd thing at once: the later one then moves the lock file that the earlier has just
 // made, and puts it back, never over another.
@@ -33,11 +39,13 @@ void SetOddThingAside(const fs::path& file) {
 FolderLock::FolderLock(const std::optional<fs::path>& folder) {
   if (!folder) return;
   _folder = *folder;
-  const fs::path file = *folder / kLockFile;
+  // The file is left in place when the game ends: removing it would let a third copy lock a new file while a second
+  // still holds the old one.
+  const fs::path file = *folder / kFile;
   try {
     Take(file);
   } catch (const std::system_error& failure) {
-    if (!CanBeWritten(*folder)) return;
+    if (!CanBeWrittenBeside(file)) return;
     throw FolderTaken(
         fmt::format("The game cannot start: {} cannot be locked ({}), and without the lock a second copy "
                     "could write over this one's progress.",

@@ -19,6 +19,8 @@ class FolderTaken final : public std::runtime_error {
 /// process however that ends, and a copy that died never blocks the next.
 class FolderLock final {
  public:
+  static constexpr const char* kFile = "snugload.lock";
+
   /// Throws `FolderTaken`, having written nothing, when another copy holds the folder. What stands at the lock's name
   /// and is not the game's own file is set aside, as a damaged save is, and a fresh file is locked; when no lock can
   /// be had all the same, this throws `FolderTaken` too. Only a folder that cannot be written at all is used without

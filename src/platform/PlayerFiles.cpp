@@ -20,9 +20,13 @@ PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, con
 void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
   const std::filesystem::path save = folder / "save.json";
   const std::filesystem::path deviceId = folder / "device-id";
-  // With the folder held, no other copy can be writing a save or an id: a fresh file beside one is what a kill cut
-  // short. Without the lock, it may be another copy's on its way in.
-  const int removed = isHeld ? engine::RemoveLeftoverFreshFiles(save) + engine::RemoveLeftoverFreshFiles(deviceId) : 0;
+  // With the folder held, no other copy can be writing a save or an id, or trying whether the folder can be written: a
+  // fresh file beside one is what a kill cut short. Without the lock, it may be another copy's on its way in.
+  int removed = 0;
+  if (isHeld) {
+    for (const char* name : {"save.json", "device-id", FolderLock::kFile})
+      removed += engine::RemoveLeftoverFreshFiles(folder / name);
+  }
   if (removed > 0) {
     _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
   }

@@ -1,4 +1,3 @@
-#include <climits>
 
 #include <gmock/gmock.h>
 
@@ -8,8 +7,6 @@
 
 namespace platform {
 namespace {
-
-using testing::HasSubstr;
 
 TEST(FolderLockTest, WhatStandsAtItsNameIsSetAsideSoThatASecondCopyIsStillKeptOut) {
   const std::pair<std::string, support::Odd> cases[] = {{"elsewhere", support::Odd::LinkToAFile},
@@ -31,29 +28,12 @@ TEST(FolderLockTest, WhatStandsAtItsNameIsSetAsideSoThatASecondCopyIsStillKeptOu
   }
 }
 
-/// A folder that can be written, but whose name leaves no room for the name of a file in it.
-std::filesystem::path FolderOfTheLongestName(const support::TemporaryFolder& base) {
-  constexpr std::size_t kLength = PATH_MAX - 10;
-  std::filesystem::path folder = base.path();
-  while (folder.string().size() < kLength) {
-    folder /= std::string(std::min<std::size_t>(200, kLength - folder.string().size() - 1), 'f');
+// That a folder that can be written but not locked is not played in, the desktop tests show: the kernel is made to
+// refuse the lock there.
+TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALock) {
+  for (const std::filesystem::path folder : {"/dev/null/snugload", "/proc"}) {
+    EXPECT_FALSE(FolderLock(folder).Holds(folder)) << folder;
   }
-  create_directories(folder);
-  return folder;
-}
-
-TEST(FolderLockTest, WithoutALockAFolderThatCanBeWrittenIsNotUsedAndOneThatCannotIsUsedWithoutSaving) {
-  const support::TemporaryFolder base;
-  const std::filesystem::path folder = FolderOfTheLongestName(base);
-  try {
-    const FolderLock lock(folder);
-    ADD_FAILURE() << "a folder that can be written was used without its lock";
-  } catch (const FolderTaken& taken) {
-    EXPECT_THAT(taken.what(), HasSubstr("snugload.lock cannot be locked (File name too long)"));
-  }
-
-  const std::filesystem::path unwritable = "/dev/null/snugload";
-  EXPECT_FALSE(FolderLock(unwritable).Holds(unwritable));
 }
 
 }  // namespace
