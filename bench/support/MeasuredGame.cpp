@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/bus/GlobalMessageSystem.h"
 #include "level/StoreKeys.h"
 #include "platform/data/GameData.h"
 #include "support/Driver.h"
@@ -44,7 +43,7 @@ void MeasuredGame::PlayThrough() {
 }
 
 void MeasuredGame::ThrowIfFailed() {
-  if (runtime().failureCount() + Bus().failureCount() > 0) throw std::runtime_error("The game has contained a failure");
+  if (runtime().failureCount() > 0) throw std::runtime_error("The game has contained a failure");
 }
 
 LevelPosition LargestBoard() {

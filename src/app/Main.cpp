@@ -5,6 +5,7 @@
 #include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "platform/MainLoop.h"
+#include "platform/MessageWindow.h"
 #include "platform/PlayerFiles.h"
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -53,7 +54,7 @@ int main() try {
   return EXIT_SUCCESS;
 } catch (const platform::FolderTaken& taken) {
   const int status = Fail(taken);
-  platform::ShowErrorBox(taken.what());  // for one who started it from the desktop
+  platform::ShowMessageWindow(taken.what(), platform::DataFolder());  // for one who started it from the desktop
   return status;
 } catch (const std::exception& failure) {
   return Fail(failure);

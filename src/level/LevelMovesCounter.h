@@ -73,7 +73,9 @@ class LevelMovesCounter final : public Component {
   void UpdateLevel();
   void OnAllBoxesPlaced();
 
+  /// Nothing calls it: the level loader sets the bar as it loads a board.
   void SetProgressBar();
+  /// Nothing calls it: the board flies out upwards instead.
   void MoveTruck(float x, std::function<void()> onComplete);
 
  private:

@@ -120,9 +120,4 @@ void Window::Present(const Region& changed) {
   SDL_UpdateWindowSurfaceRects(_window.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
-void ShowErrorBox(const std::string& text) {
-  const QuietProbing quiet;  // no desktop is no news
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Snugload", text.c_str(), nullptr);
-}
-
 }  // namespace platform

@@ -34,7 +34,4 @@ class Window final {
   bool _hasAppeared = false;
 };
 
-/// An error box on the desktop, if there is one. Returns when the player has closed it.
-void ShowErrorBox(const std::string& text);
-
 }  // namespace platform

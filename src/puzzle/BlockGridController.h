@@ -127,8 +127,8 @@ class BlockGridController final : public Component {
   void MovePreview(const HoverInput& input);
   void EndHover(const HoverInput& input);
   /// The last valid cell, when it is near enough and the piece still fits there.
-  std::optional<Vec2i> UsablePreviousCell();
-  bool FitsAt(Vec2i cell);
+  std::optional<Vec2i> UsablePreviousCell() const;
+  bool FitsAt(Vec2i cell) const;
   void PlacePiece(int id, Vec2i cell);
   void ProcessPickBack();
 

@@ -28,6 +28,7 @@ void BlockGridController::MovePreview(const HoverInput& input) {
   const BlockPlacementData& piece = interaction().blockPlacementData();
   const Vec2i hovered = input.highlightPosition;
   const Vec2i shown = interaction().GetInfo().lastValidHighlightPosition;
+  // A last valid cell that cannot stand in is forgotten, so that it does not come back when the box nears it again.
   const Vec2i target = FitsAt(hovered) ? hovered : UsablePreviousCell().value_or(kNoPosition);
   if (input.isHilightUpdatedThisFrame) validator().ToggleHighlightForBlocks(shown, piece, false);
   // A hint or a quake can also move the preview, by taking or freeing cells under it.
@@ -39,18 +40,20 @@ void BlockGridController::MovePreview(const HoverInput& input) {
 void BlockGridController::EndHover(const HoverInput& input) {
   validator().ClearAllHighlights();
   const std::optional<Vec2i> cell = UsablePreviousCell();
+  // The preview has gone with the hover.
+  interaction().SetInfo({});
   if (!input.isPlacedThisFrame || !cell) return;
   // A video makes the player let go, and its hint can take that very piece before this has run again.
   if (GetPlaceable(input.placeableId).IsEnabled()) PlacePiece(input.placeableId, *cell);
 }
 
-std::optional<Vec2i> BlockGridController::UsablePreviousCell() {
+std::optional<Vec2i> BlockGridController::UsablePreviousCell() const {
   if (!interaction().CanUsePreviousValidHighlightPosition()) return std::nullopt;
   const Vec2i cell = interaction().GetInfo().lastValidHighlightPosition;
   return FitsAt(cell) ? std::optional(cell) : std::nullopt;
 }
 
-bool BlockGridController::FitsAt(Vec2i cell) {
+bool BlockGridController::FitsAt(Vec2i cell) const {
   return validator().CanPlaceBlock(cell, interaction().blockPlacementData());
 }
 

@@ -68,6 +68,17 @@ struct LooseEvent final : EventBase {
                              {"entry", table->contains("default_string")}}}) {}
 };
 
+/// Its first constructor throws what no standard exception is.
+struct WaryEvent final : EventBase {
+  struct EventData {
+    std::string EventName() const { return "wary"; }
+    ParamDictionary ParamsMapping() const { return {{"calm", true}}; }
+  };
+
+  explicit WaryEvent(int) : EventBase(EventData{}) { throw 42; }
+  explicit WaryEvent(const std::string&) : EventBase(EventData{}) {}
+};
+
 /// Cannot be assigned to, so a field of this type keeps the value that its record was made with.
 struct Sealed {
   Sealed() = default;
@@ -188,6 +199,15 @@ TEST_F(DocumentationTools, EventThatCannotBeBuiltIsCountedAndTheRunGoesOn) {
               AllOf(HasSubstr("### Broken\n**ERROR: Failed to create event instance**\n\n### ScoreEvent\n```json"),
                     EndsWith("- Total events: 2\n- Successful: 1\n- Failed: 1\n- Success rate: 50.0%\n")));
   EXPECT_FALSE(fs::exists(folder / "EventLogs/ScoreEvent.json"));
+}
+
+TEST_F(DocumentationTools, AConstructorThatThrowsAnythingGivesWayToTheNext) {
+  catalogue = {};
+  catalogue.Add(
+      EventClass{"WaryEvent", {Takes<int>("number").Of<WaryEvent>(), Takes<std::string>("text").Of<WaryEvent>()}});
+
+  EXPECT_EQ(DocumentEvents().failed, 0);
+  EXPECT_THAT(Read("EventLogs/WaryEvent.json"), HasSubstr("\"calm\": true"));
 }
 
 TEST_F(DocumentationTools, ArgumentsWithoutAPlaceholderAreDefaultOrLeftEmpty) {

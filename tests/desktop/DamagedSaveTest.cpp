@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "core/bus/GlobalMessageSystem.h"
 #include "desktop/RunningGame.h"
 #include "engine/store/FileStore.h"
 #include "level/GamePlayManager.h"
@@ -66,7 +65,7 @@ class DamagedSave : public testing::Test, public support::TestHost {
     Player::WaitUntilReady();
 
     EXPECT_EQ(LevelPosition::Saved(), next);
-    EXPECT_EQ(game.runtime().failureCount() + Bus().failureCount(), 0) << testing::PrintToString(log.errors);
+    EXPECT_EQ(game.runtime().failureCount(), 0) << testing::PrintToString(log.errors);
     if (canBeSaved) {
       EXPECT_EQ(engine::FileStore(saveFile, log).GetInt("current_level"), next.level);
     }

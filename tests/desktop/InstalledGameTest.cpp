@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-TEST(InstalledGame, RunsFromItsPrefixEvenWhenThatIsMoved) {
+TEST(InstalledGame, RunsFromItsPrefixEvenWhenThatIsMovedOrItsPlayerStartsAfresh) {
   const support::TemporaryFolder folder;
   desktop::Run({SNUGLOAD_CMAKE_COMMAND, "--install", SNUGLOAD_BINARY_DIR, "--prefix", folder / "first"});
   rename(folder / "first", folder / "moved here");
@@ -22,11 +22,16 @@ TEST(InstalledGame, RunsFromItsPrefixEvenWhenThatIsMoved) {
   EXPECT_TRUE(exists(folder / "moved here/share/icons/hicolor/scalable/apps/snugload.svg"));
   EXPECT_TRUE(exists(folder / "moved here/share/icons/hicolor/256x256/apps/snugload.png"));
 
-  const Home home;
-  RunningGame game(home, kNoWindow, folder / "moved here/bin/snugload");
-  game.WaitForBoard();
-  game.process().Send(SIGTERM);
-  game.ExpectCleanEnd();
+  // Installed in ~/.local, the game's files and the player's share ~/.local/share.
+  const Home home(folder / "moved here/share");
+  for (const std::string launch : {"the first", "one after starting afresh"}) {
+    RunningGame game(home, kNoWindow, folder / "moved here/bin/snugload");
+    game.WaitForBoard();
+    game.process().Send(SIGTERM);
+    game.ExpectCleanEnd();
+    EXPECT_TRUE(exists(home.saveFile())) << launch;
+    remove_all(home.gameFolder());  // as the player is told to
+  }
 }
 
 /// A copy of the program with its data beside it.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{120};
 constexpr std::chrono::milliseconds kPollInterval{4};
+
+std::vector<const std::function<std::string()>*> witnesses;
 
 std::vector<char*> PointersTo(Words& words) {
   std::vector<char*> pointers;
@@ -38,12 +41,37 @@ std::vector<char*> PointersTo(Words& words) {
 void WaitUntil(const std::string& what, const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain for " + what);
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error(fmt::format("Waited in vain for {}. Seen then:\n{}", what, Witness::AllAccounts()));
+    }
     std::this_thread::sleep_for(kPollInterval);
   }
 }
 
-Process::Process(Words command, Words environment) : _id(fork()) {
+Witness::Witness(std::function<std::string()> account) : _account(std::move(account)) {
+  witnesses.push_back(&_account);
+}
+
+Witness::~Witness() { std::erase(witnesses, &_account); }
+
+std::string Witness::AllAccounts() {
+  static bool isTelling = false;  // an account that waits in vain itself must not tell it all again
+  if (isTelling) return "";
+  isTelling = true;
+  std::string accounts;
+  // An account may start programs, which are witnesses too, so the list is copied first.
+  for (const auto* account : std::vector(witnesses)) {
+    try {
+      accounts += (*account)() + "\n";
+    } catch (const std::exception& failure) {
+      accounts += fmt::format("(cannot tell: {})\n", failure.what());
+    }
+  }
+  isTelling = false;
+  return accounts;
+}
+
+Process::Process(Words command, Words environment) : _name(fmt::format("{}", fmt::join(command, " "))), _id(fork()) {
   if (_id < 0) throw std::runtime_error("No process can be started");
   if (const char* path = std::getenv("PATH")) environment.push_back(fmt::format("PATH={}", path));
   if (_id == 0) Become(command, environment, _folder / "printed");
@@ -69,6 +97,11 @@ bool Process::HasEnded() {
 int Process::WaitForEnd() {
   WaitUntil("a program to end", [this] { return HasEnded(); });
   return *_status;
+}
+
+std::string Process::Account() {
+  const std::string state = HasEnded() ? fmt::format("ended with {}", *_status) : "is running";
+  return fmt::format("`{}` {}, having printed:\n{}", _name, state, Printed());
 }
 
 std::string Run(const Words& command, const Words& environment) {

@@ -32,6 +32,7 @@ Words GameEnvironment(const Home& home, const std::string& display) {
           "HOME=" + home.path().string(),
           "XDG_DATA_HOME=" + home.path().string(),
           "SDL_AUDIODRIVER=dummy",
+          "LANG=C.UTF-8",  // as on most desktops, where the title is set in UTF-8
           kNoLeakReport,
           kDrawOnOneThread};
 }

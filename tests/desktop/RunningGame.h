@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "desktop/Process.h"
 #include "engine/store/KeyValueStore.h"
 #include "level/LevelPosition.h"
@@ -19,10 +21,12 @@ class Home final {
  public:
   /// Starts with those values saved.
   explicit Home(const engine::KeyValueStore::Values& values = {});
+  /// In a data folder of one's own, such as the share/ of a prefix that the game is installed in.
+  explicit Home(std::filesystem::path dataHome) : _path(std::move(dataHome)) {}
 
   /// What XDG_DATA_HOME is set to.
-  const std::filesystem::path& path() const { return _folder.path(); }
-  std::filesystem::path gameFolder() const { return _folder / "snugload"; }
+  const std::filesystem::path& path() const { return _path; }
+  std::filesystem::path gameFolder() const { return _path / "snugload"; }
   std::filesystem::path saveFile() const { return gameFolder() / "save.json"; }
   std::filesystem::path logFile() const { return gameFolder() / "snugload.log"; }
 
@@ -32,6 +36,7 @@ class Home final {
 
  private:
   support::TemporaryFolder _folder;
+  std::filesystem::path _path = _folder.path();
 };
 
 /// What the program is started with, to play from those files on that display.

@@ -20,30 +20,40 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
   return contents;
 }
 
-/// There is no window manager, so the test closes the box as the player would.
-void CloseTheMessageBox(const VirtualDisplay& display) {
-  WaitUntil("the message box", [&] {
-    try {
-      display.CloseWindow();
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  });
-}
+/// How the player, or the desktop, ends the message box.
+struct Ending {
+  std::string name;
+  std::function<void(const VirtualDisplay&, Process&)> act;
+};
 
-TEST(SecondCopy, FindsTheFolderTakenSaysSoAndWritesNothing) {
+const Ending kEndings[] = {
+    // There is no window manager, so the test sends what the box's close button would.
+    {"its close button", [](const VirtualDisplay& display, Process&) { display.CloseWindow(); }},
+    {"its OK button",
+     [](const VirtualDisplay& display, Process&) { display.Click(display.WindowSize() - engine::Vec2i(88, 50)); }},
+    // As a logout does: the box goes with the program, and nothing of it stays on the screen.
+    {"SIGTERM", [](const VirtualDisplay&, Process& second) { second.Send(SIGTERM); }},
+    {"SIGHUP", [](const VirtualDisplay&, Process& second) { second.Send(SIGHUP); }},
+};
+
+TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
   const Home home(SaveAt({0, 1, 1}));
   RunningGame first(home, kNoWindow);
   first.WaitForBoard();
   const auto before = Contents(home.gameFolder());
   const VirtualDisplay display;
 
-  for (const std::string& where : {kNoWindow, display.Variable()}) {
-    Process second({BuiltProgram()}, GameEnvironment(home, where));
-    if (where != kNoWindow) CloseTheMessageBox(display);
-    EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE);
-    EXPECT_EQ(second.Printed(), kTaken);
+  Process headless({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+  EXPECT_EQ(headless.WaitForEnd(), EXIT_FAILURE);
+  EXPECT_EQ(headless.Printed(), kTaken);
+  for (const Ending& ending : kEndings) {
+    Process second({BuiltProgram()}, GameEnvironment(home, display.Variable()));
+    WaitUntil("the message box", [&] { return second.HasEnded() || display.ShowsAGameWindow(); });
+    ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << second.Printed();
+    ending.act(display, second);
+    EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE) << ending.name;
+    EXPECT_EQ(second.Printed(), kTaken) << ending.name;
+    WaitUntil("the message box to go after " + ending.name, [&] { return !display.ShowsAGameWindow(); });
   }
   auto after = Contents(home.gameFolder());
   EXPECT_THAT(after["snugload.log"], testing::StartsWith(before.at("snugload.log")));

@@ -12,8 +12,9 @@ namespace {
 
 using engine::Vec2i;
 
-/// Its result is the window of the commands that follow.
-constexpr std::string_view kFindWindow = "search --onlyvisible --name ^Snugload$";
+/// Its result is the window of the commands that follow. A title set in UTF-8, as under a UTF-8 locale, is not
+/// matched by --name, while the class is plain text everywhere.
+constexpr std::string_view kFindWindow = "search --onlyvisible --classname ^snugload$";
 
 /// The server picks a free number, and prints it on a line of its own once it takes connections.
 std::optional<int> NumberIn(const std::string& printed) {
@@ -26,8 +27,11 @@ std::optional<int> NumberIn(const std::string& printed) {
 
 }  // namespace
 
-// The screen is small because everything on it is drawn without a graphics card.
-VirtualDisplay::VirtualDisplay() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-noreset"}) {
+// The screen is small because everything on it is drawn without a graphics card. Its fonts are those that a fresh
+// machine's server has, the built-in ones alone, so that no font that some package added can hide a need for more.
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-fp", "built-ins", "-screen", "0", "800x600x24", "-noreset"}),
+      _witness([this] { return Windows(); }) {
   WaitUntil("the display", [this] { return _server.HasEnded() || NumberIn(_server.Printed()); });
   if (_server.HasEnded()) throw std::runtime_error("The display does not start: " + _server.Printed());
   _name = fmt::format(":{}", *NumberIn(_server.Printed()));
@@ -77,6 +81,17 @@ void VirtualDisplay::MoveTo(Vec2i point) const {
 }
 
 void VirtualDisplay::Release() const { Run({"xdotool", "mouseup", "1"}, {Variable()}); }
+
+std::string VirtualDisplay::Windows() const {
+  if (_name.empty()) return "The display has not started.";
+  return "The display's windows:" + Run({"xwininfo", "-root", "-tree"}, {Variable()});
+}
+
+bool VirtualDisplay::ShowsAGameWindow() const {
+  std::istringstream line(fmt::format("xdotool {}", kFindWindow));
+  Process search(Words(std::istream_iterator<std::string>(line), {}), {Variable()});
+  return search.WaitForEnd() == EXIT_SUCCESS;
+}
 
 std::string VirtualDisplay::WindowId() const { return Xdotool(""); }
 

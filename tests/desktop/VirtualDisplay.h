@@ -14,6 +14,11 @@ class VirtualDisplay final {
   /// "DISPLAY=:N"
   std::string Variable() const { return "DISPLAY=" + _name; }
 
+  /// As `xwininfo -root -tree` lists them.
+  std::string Windows() const;
+  /// Whether a window of the game's is on the screen.
+  bool ShowsAGameWindow() const;
+
   engine::Vec2i WindowSize() const;
   void ResizeWindow(engine::Vec2i size) const;
   /// As its close button does.
@@ -30,6 +35,7 @@ class VirtualDisplay final {
 
   Process _server;
   std::string _name;
+  Witness _witness;
 };
 
 }  // namespace desktop

@@ -7,9 +7,8 @@ namespace support {
 void EngineTest::TearDown() { ExpectContainedFailures(expectedFailures, log); }
 
 void ExpectContainedFailures(int expected, const MemoryLog& log) {
-  const auto& bus = com::Vantrel::Bus();
-  EXPECT_EQ(engine::Runtime::Current().failureCount() + bus.failureCount(), expected)
-      << "Errors: " << testing::PrintToString(log.errors) << "\nOn the bus: " << bus.lastFailure();
+  EXPECT_EQ(engine::Runtime::Current().failureCount(), expected)
+      << "Errors: " << testing::PrintToString(log.errors) << "\nOn the bus: " << com::Vantrel::Bus().lastFailure();
 }
 
 }  // namespace support

@@ -1,6 +1,5 @@
 #include "support/HeadlessGame.h"
 
-#include "core/bus/GlobalMessageSystem.h"
 #include "engine/draw/DrawList.h"
 #include "platform/data/GameData.h"
 #include "platform/render/Snapshot.h"
@@ -59,9 +58,7 @@ com::Vantrel::Game& HeadlessGame::game() const {
   return *_game;
 }
 
-int HeadlessGame::FailureCount() const {
-  return _earlierFailures + (_game ? _game->runtime().failureCount() + com::Vantrel::Bus().failureCount() : 0);
-}
+int HeadlessGame::FailureCount() const { return _earlierFailures + (_game ? _game->runtime().failureCount() : 0); }
 
 SceneObject& HeadlessGame::FindObject(std::string_view name) {
   std::vector<SceneObject*> found;

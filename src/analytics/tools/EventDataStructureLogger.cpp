@@ -6,6 +6,7 @@
 #include "analytics/tools/TextFiles.h"
 #include "analytics/tools/TypeStructure.h"
 #include "core/CustomDebug.h"
+#include "engine/scene/Failures.h"
 
 namespace com::Vantrel {
 namespace {
@@ -59,8 +60,9 @@ std::string EventDataStructureLogger::Templates(std::vector<std::string>& errors
       AppendLine(text, Heading(record));
       text += RecordBlock(GetTypeStructure(record.type()));
       ++written;
-    } catch (const std::exception& error) {
-      errors.push_back(fmt::format("Error processing {}: {}", record.type().name, error.what()));
+    } catch (...) {
+      const std::string error = engine::DescribeCurrentException();
+      errors.push_back(fmt::format("Error processing {}: {}", record.type().name, error));
       CustomDebug::LogError(errors.back());
     }
   }

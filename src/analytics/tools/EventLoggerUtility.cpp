@@ -7,6 +7,7 @@
 #include "analytics/tools/EventSample.h"
 #include "analytics/tools/TextFiles.h"
 #include "core/CustomDebug.h"
+#include "engine/scene/Failures.h"
 
 namespace com::Vantrel {
 namespace {
@@ -16,10 +17,10 @@ using Comments = std::vector<std::pair<std::string, std::string>>;
 std::string EventToJson(const IAnalyticsEvent& event) {
   try {
     return reflection::IndentedJson({{event.EventName(), event.EventParams()}});
-  } catch (const std::exception& error) {
-    CustomDebug::LogError(fmt::format("Failed to convert event to JSON: {}", error.what()));
-    return reflection::JsonObject(
-        {"error", reflection::CompactJson(fmt::format("Failed to serialize: {}", error.what()))});
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
+    CustomDebug::LogError(fmt::format("Failed to convert event to JSON: {}", error));
+    return reflection::JsonObject({"error", reflection::CompactJson(fmt::format("Failed to serialize: {}", error))});
   }
 }
 
@@ -63,9 +64,10 @@ void EventLoggerUtility::TryToDocument(const reflection::EventClass& eventType, 
   try {
     Document(eventType, summary, report);
     ++report.successful;
-  } catch (const std::exception& error) {
-    summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error.what());
-    report.warnings.push_back(fmt::format("{}: {}", eventType.name, error.what()));
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
+    summary += fmt::format("### {}\n**ERROR: {}**\n\n", eventType.name, error);
+    report.warnings.push_back(fmt::format("{}: {}", eventType.name, error));
     ++report.failed;
   }
 }

@@ -25,7 +25,9 @@ class EventLoggerUtility final {
   EventLoggerUtility(const reflection::Catalogue& catalogue, Config config)
       : _catalogue(catalogue), _config(std::move(config)) {}
 
-  /// An event that fails is noted in the summary and counted. Throws when the summary itself cannot be written.
+  /// An event that fails, whatever it throws, is noted in the summary and counted there. That is the tools' own rule,
+  /// not the game's (`engine/scene/Failures.h`): a failure here is a gap in a document, which its reader must see.
+  /// Throws when the summary itself cannot be written.
   Report LogAllEventTypes();
 
  private:

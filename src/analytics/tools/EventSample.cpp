@@ -4,6 +4,7 @@
 #include "analytics/tools/TextFiles.h"
 #include "core/CustomDebug.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Failures.h"
 
 namespace com::Vantrel {
 namespace {
@@ -37,9 +38,10 @@ std::any MakeDefault(const TypeInfo& type) {
 std::any BlankInstance(const TypeInfo& type) {
   try {
     return MakeDefault(type);
-  } catch (const std::exception& error) {
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
     const char* kind = type.kind == TypeKind::Struct ? "struct" : "class";
-    CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: {}", kind, type.name, error.what()));
+    CustomDebug::LogError(fmt::format("Failed to create instance of {} {}: {}", kind, type.name, error));
     return {};
   }
 }
@@ -71,8 +73,9 @@ AnalyticsEventRef EventSample::CreateEventInstance(const EventClass& eventType) 
   for (const Constructor& constructor : constructors) {
     try {
       return Construct(constructor);
-    } catch (const std::exception& error) {
-      CustomDebug::LogWarning(error.what());
+    } catch (...) {
+      const std::string error = engine::DescribeCurrentException();
+      CustomDebug::LogWarning(error);
     }
   }
   CustomDebug::LogError((constructors.empty() ? "No constructor found for " : "All constructors failed for ") +
@@ -153,8 +156,9 @@ void EventSample::SetField(std::any& record, const TypeInfo& type, const Member&
     if (type.kind == TypeKind::Struct && field.type().kind == TypeKind::Enum) {
       _eventEnums[fmt::format("{}.{}", type.name, field.name)] = &field.type();
     }
-  } catch (const std::exception& error) {
-    _warnings.push_back(fmt::format("Failed to set field {} in {}: {}", field.name, type.name, error.what()));
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
+    _warnings.push_back(fmt::format("Failed to set field {} in {}: {}", field.name, type.name, error));
     CustomDebug::LogWarning(_warnings.back());
   }
 }
@@ -172,8 +176,9 @@ std::any EventSample::GenerateReference(const TypeInfo& type, int recursionDepth
 std::any EventSample::GenerateDictionary(const TypeInfo& dictionary, int recursionDepth, std::string_view failure) {
   try {
     return GenerateEntry(dictionary, recursionDepth);
-  } catch (const std::exception& error) {
-    CustomDebug::LogWarning(fmt::format("{} {}: {}", failure, dictionary.name, error.what()));
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
+    CustomDebug::LogWarning(fmt::format("{} {}: {}", failure, dictionary.name, error));
     return {};
   }
 }

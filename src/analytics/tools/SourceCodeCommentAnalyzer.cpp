@@ -8,6 +8,7 @@
 #include "analytics/tools/SourcePattern.h"
 #include "analytics/tools/TextFiles.h"
 #include "core/CustomDebug.h"
+#include "engine/scene/Failures.h"
 
 namespace com::skelvin {
 namespace {
@@ -88,8 +89,9 @@ SourceCodeCommentAnalyzer::Analysis SourceCodeCommentAnalyzer::AnalyzeFile() con
     } else {
       analysis.error = "File not found: " + filePath.string();
     }
-  } catch (const std::exception& error) {
-    analysis.error = fmt::format("Error analyzing file: {}", error.what());
+  } catch (...) {
+    const std::string error = engine::DescribeCurrentException();
+    analysis.error = fmt::format("Error analyzing file: {}", error);
   }
   for (const std::string& report : analysis.reports) CustomDebug::Log(report);
   if (!analysis.error.empty()) CustomDebug::LogError(analysis.error);

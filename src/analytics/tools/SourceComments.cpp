@@ -8,6 +8,7 @@
 #include "analytics/tools/SourcePattern.h"
 #include "analytics/tools/TextFiles.h"
 #include "core/CustomDebug.h"
+#include "engine/scene/Failures.h"
 
 namespace com::Vantrel {
 namespace {
@@ -44,8 +45,9 @@ SourceComments SourceComments::ExtractSourceCodeComments(const fs::path& folder)
   for (const fs::path& file : SourceFilesUnder(folder)) {
     try {
       comments.AddFile(file);
-    } catch (const std::exception& error) {
-      comments._warnings.push_back(fmt::format("Failed to extract comments from {}: {}", file.string(), error.what()));
+    } catch (...) {
+      const std::string error = engine::DescribeCurrentException();
+      comments._warnings.push_back(fmt::format("Failed to extract comments from {}: {}", file.string(), error));
       CustomDebug::LogWarning(comments._warnings.back());
     }
   }

@@ -14,7 +14,7 @@ using namespace reflection;
 std::any MakeSample(const TypeInfo& type) {
   try {
     return type.makeDefault ? type.makeDefault() : std::any();
-  } catch (const std::exception&) {
+  } catch (...) {
     return {};
   }
 }
@@ -36,7 +36,7 @@ std::optional<std::string> ReadJson(const Member& member, const std::any& sample
   try {
     std::string json = member.type().toJson(member.get(sample));
     if (json != "null") return json;
-  } catch (const std::exception&) {
+  } catch (...) {
     // A default instance lacks its links, so some properties cannot be read.
   }
   return std::nullopt;

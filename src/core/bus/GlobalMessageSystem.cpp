@@ -8,24 +8,9 @@
 
 namespace com::Vantrel {
 
-namespace {
-
-/// Runs a hook or a handler, and describes what it threw, whatever that was.
-template <class Call>
-std::optional<std::string> FailureOf(Call&& call) {
-  try {
-    call();
-    return std::nullopt;
-  } catch (...) {
-    return engine::DescribeCurrentException();
-  }
-}
-
-}  // namespace
-
 void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeName, const GameMessage& message) {
   CustomDebug::Log(fmt::format("<color=green>Publishing message: {0} - {1}</color>", typeName, message.ToString()));
-  if (const auto failure = FailureOf([&] { message.OnPublished(); })) {
+  if (const auto failure = engine::ContainedFailureOf([&] { message.OnPublished(); })) {
     ReportFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, *failure));
   }
 
@@ -34,7 +19,7 @@ void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeN
   // A copy, because a handler may subscribe or unsubscribe.
   for (const Subscriber& subscriber : std::vector(found->second)) {
     if (!subscriber.owner) continue;
-    if (const auto failure = FailureOf([&] { subscriber.callback(message); })) {
+    if (const auto failure = engine::ContainedFailureOf([&] { subscriber.callback(message); })) {
       ReportFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, *failure));
     }
   }
@@ -58,7 +43,6 @@ void GlobalMessageSystem::Unsubscribe(std::type_index type, const engine::Tracke
 void GlobalMessageSystem::ReportFailure(std::string report) {
   CustomDebug::LogError(report);
   _lastFailure = std::move(report);
-  ++_failureCount;
 }
 
 }  // namespace com::Vantrel

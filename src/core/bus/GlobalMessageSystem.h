@@ -21,7 +21,8 @@ class IMessageHandler {
 };
 
 /// The bus between components that do not hold each other. Handlers are chosen by the message's static type and called
-/// at once, in subscription order. A failure in one is counted and does not stop the others or the publisher.
+/// at once, in subscription order. A publish hook and each handler run contained (`engine/scene/Failures.h`), so that a
+/// failure stops neither the others nor the publisher; the bus reports it in its own words, to its silent log.
 class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
  public:
   static Handle<GlobalMessageSystem> Instance() { return InstanceFromSceneOrNew(); }
@@ -61,8 +62,7 @@ class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
   }
   void ClearAllSubscriptions() { _subscribers.clear(); }
 
-  /// How many exceptions out of handlers and publish hooks were contained, and what the latest one was.
-  int failureCount() const { return _failureCount; }
+  /// The report of the latest failure that the bus contained. The engine counts them with all the others.
   const std::string& lastFailure() const { return _lastFailure; }
 
  private:
@@ -81,7 +81,6 @@ class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
   void ReportFailure(std::string report);
 
   std::unordered_map<std::type_index, std::vector<Subscriber>> _subscribers;
-  int _failureCount = 0;
   std::string _lastFailure;
 };
 

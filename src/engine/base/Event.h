@@ -52,7 +52,9 @@ class Event {
   void Clear() { _slots.reset(); }
 
   /// Calls the handlers in subscription order, over a snapshot: a handler may subscribe, unsubscribe or replace the
-  /// event's holder. An exception leaves through the raiser.
+  /// event's holder. An exception leaves through the raiser and skips the later handlers, as the rule in
+  /// `engine/scene/Failures.h` has it for game code: a component's event is part of what the component is doing, which
+  /// must not carry on as if the step had worked. A broadcast contains each handler through `ForEachHandler`.
   void Raise(Args... args) {
     ForEachHandler([&](const Tracked&, const auto& handler) { handler(args...); });
   }

@@ -34,9 +34,8 @@ std::string DescribeCurrentException() {
   }
 }
 
-void ReportFailure(const Tracked* owner, std::string_view what) {
-  LogError("Failure in {}: {}", PlaceOf(owner), what);
-  Runtime::Current().CountFailure();
-}
+void CountFailure() { Runtime::Current().CountFailure(); }
+
+void LogFailure(const Tracked* owner, std::string_view what) { LogError("Failure in {}: {}", PlaceOf(owner), what); }
 
 }  // namespace engine

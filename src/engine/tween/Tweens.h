@@ -49,7 +49,8 @@ void PauseAll();
 void PlayAll();
 
 /// Raised at the end of each `KillAll`, when nothing runs any more: the one way for work that must outlive a kill of
-/// all tweens to start again. A subscription ends with its owner, and a handler's failure stops none of the others.
+/// all tweens to start again. A subscription ends with its owner. Each handler runs contained
+/// (`engine/scene/Failures.h`), since the owners know nothing of each other.
 const Event<>& AllKilled();
 
 }  // namespace engine::Tweens

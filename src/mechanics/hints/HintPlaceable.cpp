@@ -60,7 +60,7 @@ void HintPlaceable::OnHintButtonTappedUnOptimized(int index) {
   const HintSearch search = SearchFor(index);
   std::optional<HintTarget> target = search.OwnSlot(index);
   if (!target && search.slotCount() > 1) target = FindAmongSameKind(index, search);
-  if (!target) target = search.ClearOwnSlot(index);
+  if (!target) target = ClearOwnSlot(index);
   if (target) Send(index, target->position, TaggedPiece(index), target->blocksToClear, Landing::Quiet);
 }
 
@@ -144,6 +144,13 @@ std::optional<HintTarget> HintPlaceable::MakeRoom(int index, const HintSearch& s
   }
   engine::Log("[PlaceRandomBox] Attempt 4: Placing block {} at valid anchor {} after clearing.", index, *anchor);
   return HintTarget{held->slot, *anchor};
+}
+
+std::optional<HintTarget> HintPlaceable::ClearOwnSlot(int index) {
+  std::vector<BlockData> lifted = board().GetHintPlacementInfo(index);
+  const std::optional<Vec2i> position = board().GetPos(index);
+  if (!position) return std::nullopt;
+  return HintTarget{index, *position, std::move(lifted)};
 }
 
 std::optional<HintTarget> HintPlaceable::FindAmongSameKind(int index, const HintSearch& search) const {

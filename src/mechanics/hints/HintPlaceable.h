@@ -78,6 +78,8 @@ class HintPlaceable final : public Component {
   std::optional<HintTarget> FindRoom(int index, const HintSearch& search) const;
   std::optional<HintTarget> MakeRoom(int index, const HintSearch& search, const BlockPlacementData& data);
   std::optional<HintTarget> FindAmongSameKind(int index, const HintSearch& search) const;
+  /// Lifts whatever lies on that piece's slot. The lifted pieces are still to be flown back.
+  std::optional<HintTarget> ClearOwnSlot(int index);
 
   void Send(int index, Vec2i pos, const BlockPlacementData& data, std::span<const BlockData> blocksToClear,
             Landing landing);

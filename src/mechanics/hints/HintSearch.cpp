@@ -1,7 +1,6 @@
 #include "mechanics/hints/HintSearch.h"
 
 #include "mechanics/hints/HintPlaceable.h"
-#include "puzzle/rules/BlocksGridValidator.h"
 
 namespace com::Vantrel {
 
@@ -18,15 +17,15 @@ std::optional<HintTarget> HintSearch::OwnSlot(int index) const {
 std::optional<HintTarget> HintSearch::OpenSlot() const {
   for (const int slot : _slots) {
     if (!_board.SolutionIDBlocks(slot)) continue;
-    if (const auto position = _board.GetPos(slot)) return HintTarget{slot, *position};
+    if (const auto first = _board.FirstCellOfSlot(slot)) return HintTarget{slot, *first};
   }
   return std::nullopt;
 }
 
-std::optional<HintTarget> HintSearch::PartlyOpenSlot() const { return TargetAtSlotCell(_board.GetHintPos(_slots)); }
+std::optional<HintTarget> HintSearch::PartlyOpenSlot() const { return TargetAt(_board.FirstSlotWithRoom(_slots)); }
 
 std::optional<HintTarget> HintSearch::SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const {
-  return TargetAtSlotCell(_board.GetHintPosForOccupiedBlocks(_slots, entry));
+  return TargetAt(_board.FirstCellHeldByOtherKind(_slots, entry));
 }
 
 std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
@@ -34,27 +33,16 @@ std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
   return slot == _slots.end() ? std::nullopt : TargetAt(*slot, FirstCell(*slot));
 }
 
-std::optional<HintTarget> HintSearch::ClearOwnSlot(int index) const {
-  std::vector<BlockData> lifted = _board.GetHintPlacementInfo(index);
-  const std::optional<Vec2i> position = _board.GetPos(index);
-  if (!position) return std::nullopt;
-  return HintTarget{index, *position, std::move(lifted)};
-}
-
 std::optional<HintTarget> HintSearch::TargetAt(int slot, Vec2i position) const {
   if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
   return HintTarget{slot, position, _board.GetHintPlacementInfo(slot)};
 }
 
-std::optional<HintTarget> HintSearch::TargetAtSlotCell(Vec2i position) const {
-  if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
-  return TargetAt(_board.state().gridData.at(position).solutiongroupID(), position);
+std::optional<HintTarget> HintSearch::TargetAt(std::optional<BlocksGridValidator::SlotCell> found) const {
+  return found ? TargetAt(found->slot, found->position) : std::nullopt;
 }
 
-Vec2i HintSearch::FirstCell(int slot) const {
-  const std::vector<Vec2i> cells = _board.GetSolutionIDBlocksMatchingID(slot);
-  return cells.empty() ? kNoPosition : cells.front();
-}
+Vec2i HintSearch::FirstCell(int slot) const { return _board.FirstCellOfSlot(slot).value_or(kNoPosition); }
 
 bool HintSearch::IsShapedLike(int slot, const BlockPlacementData& piece) const {
   const Vec2i anchor = FirstCell(slot);

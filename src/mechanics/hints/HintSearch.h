@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "puzzle/model/BlockPlacementData.h"
+#include "puzzle/rules/BlocksGridValidator.h"
 
 namespace com::Vantrel {
 
-class BlocksGridValidator;
 struct BlocksGridPlaceableTemplateModifier;
 
 /// Where a hinted piece goes.
@@ -17,11 +17,11 @@ struct HintTarget {
   std::vector<BlockData> blocksToClear = {};
 };
 
-/// The ways to find a place for a piece among the given slots of the solution. Only `ClearOwnSlot` changes the board.
-/// Each query stands alone: none relies on the slot that the rules engine remembers from an earlier one.
+/// The ways to find a place for a piece among the given slots of the solution. None changes the board, nor the slot
+/// that the rules engine remembers: clearing room is the caller's.
 class HintSearch final {
  public:
-  HintSearch(BlocksGridValidator& board, std::vector<int> slots) : _board(board), _slots(std::move(slots)) {}
+  HintSearch(const BlocksGridValidator& board, std::vector<int> slots) : _board(board), _slots(std::move(slots)) {}
 
   int slotCount() const { return static_cast<int>(_slots.size()); }
   /// A kind of shape comes in several orientations. This drops the slots that are not exactly the piece's.
@@ -29,24 +29,22 @@ class HintSearch final {
 
   /// The slot of that piece, if any of it is empty.
   std::optional<HintTarget> OwnSlot(int index) const;
+  /// A slot that is wholly empty, so that nothing lies in the way.
   std::optional<HintTarget> OpenSlot() const;
   std::optional<HintTarget> PartlyOpenSlot() const;
   /// Its position is the cell that the other piece covers, which need not be the slot's first.
   std::optional<HintTarget> SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const;
   /// A slot that is anything but filled by a single piece lying exactly on it.
   std::optional<HintTarget> UnsolvedSlot() const;
-  /// Lifts whatever lies on that piece's slot. The lifted pieces are still to be flown back.
-  std::optional<HintTarget> ClearOwnSlot(int index) const;
 
  private:
   std::optional<HintTarget> TargetAt(int slot, engine::Vec2i position) const;
-  /// The slot is the one that the cell belongs to.
-  std::optional<HintTarget> TargetAtSlotCell(engine::Vec2i position) const;
+  std::optional<HintTarget> TargetAt(std::optional<BlocksGridValidator::SlotCell> found) const;
   engine::Vec2i FirstCell(int slot) const;
   bool IsShapedLike(int slot, const BlockPlacementData& piece) const;
   bool IsSolved(int slot) const;
 
-  BlocksGridValidator& _board;
+  const BlocksGridValidator& _board;
   std::vector<int> _slots;
 };
 

@@ -26,11 +26,10 @@ Vec2i BlocksGridInteraction::GetGridPosition(const BlocksGridPlaceable& piece) c
   return glm::floor(fromTopLeft * Vec2(_state.gridData->size));
 }
 
-bool BlocksGridInteraction::CanUsePreviousValidHighlightPosition() {
-  Vec2i& lastValid = _state.info.lastValidHighlightPosition;
-  const int distance = DistanceUtils::ManhattanDistance(lastValid, _state.input.highlightPosition);
-  if (distance > _config.maxAllowedPreviousHighlightDistance) lastValid = kNoPosition;
-  return lastValid != kNoPosition;
+bool BlocksGridInteraction::CanUsePreviousValidHighlightPosition() const {
+  const Vec2i lastValid = GetInfo().lastValidHighlightPosition;
+  return lastValid != kNoPosition && DistanceUtils::ManhattanDistance(lastValid, _state.input.highlightPosition) <=
+                                         _config.maxAllowedPreviousHighlightDistance;
 }
 
 void BlocksGridInteraction::OnTriggerEnter(engine::BoxTrigger& other) {
@@ -59,7 +58,7 @@ void BlocksGridInteraction::FollowPiece(BlocksGridPlaceable& piece) {
   _state.blockPlacementData = piece.blockPlacementData();
   _state.input.isPlacedThisFrame = false;
   // A new piece starts without a last valid cell, so that it never lands where an earlier one was previewed.
-  _state.info = {};
+  SetInfo({});
   piece.events().OnPlacedAction.Subscribe(*this, &BlocksGridInteraction::OnPlacedAction);
 }
 

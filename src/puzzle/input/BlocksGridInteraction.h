@@ -21,8 +21,10 @@ struct HoverInput {
   bool isHilightUpdatedThisFrame = false;
 };
 
+/// The interaction holds it for the controller: the controller alone remembers it, with `SetInfo`, and everyone reads
+/// it with `GetInfo`. The interaction starts each new piece without one.
 struct HoverInfo {
-  /// Where the preview shows. It is forgotten between drags.
+  /// Where the preview shows.
   Vec2i lastValidHighlightPosition = kNoPosition;
 };
 
@@ -76,8 +78,8 @@ class BlocksGridInteraction final : public Component,
 
   /// Beyond the left or top edge this is the first column or row; beyond the other two, one past the last.
   Vec2i GetGridPosition(const BlocksGridPlaceable& piece) const;
-  /// Whether the last valid cell may stand in for the hovered one. When it is too far away it is forgotten.
-  bool CanUsePreviousValidHighlightPosition();
+  /// Whether the last valid cell is near enough to stand in for the hovered one.
+  bool CanUsePreviousValidHighlightPosition() const;
 
   void OnTriggerEnter(engine::BoxTrigger& other) override;
   void OnTriggerExit(engine::BoxTrigger& other) override;

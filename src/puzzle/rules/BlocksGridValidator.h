@@ -57,6 +57,12 @@ class BlocksGridValidator final : public Component,
     bool shouldClearLines = true;
   };
 
+  /// A slot, and a cell of it that a query chose.
+  struct SlotCell {
+    int slot = kNoGroup;
+    Vec2i position{0};
+  };
+
   struct CloneData {
     BlocksGridDataRef initialGridData;
     CellMap gridData;
@@ -105,20 +111,27 @@ class BlocksGridValidator final : public Component,
   void SetCloneData(CloneData data);
   void CloneState(const BlocksGridValidator& validator) { SetCloneData(validator.GetCloneData()); }
 
-  // Slots.
+  // Slots. The queries change nothing; the two that remember the slot they found are built on them.
 
   std::vector<Vec2i> GetSolutionIDBlocksMatchingID(int id) const;
+  /// None for a slot without cells.
+  std::optional<Vec2i> FirstCellOfSlot(int slot) const;
+  /// The first of those slots that has an empty cell, with the slot's first cell.
+  std::optional<SlotCell> FirstSlotWithRoom(std::span<const int> ids) const;
+  /// The first cell of those slots that a piece of another kind than the entry's covers.
+  std::optional<SlotCell> FirstCellHeldByOtherKind(std::span<const int> ids,
+                                                   const BlocksGridPlaceableTemplateModifier& entry) const;
   /// Whether the whole slot is empty.
   bool SolutionIDBlocks(int solutionID) const;
   /// The slot's occupied cells.
   std::vector<BlockData> GetHintPlacementInfo(int solutiongroupID) const;
   /// The slot's first cell if any of its cells is empty, or else `kNoPosition`.
   Vec2i GetSelfPos(int id) const;
-  /// `GetSelfPos` of the first of the slots that has one.
+  /// `FirstSlotWithRoom`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it: the hint asks that.
   Vec2i GetHintPos(std::span<const int> ids);
-  /// The first cell of those slots that a piece of another kind than the entry's covers, or else `kNoPosition`.
+  /// `FirstCellHeldByOtherKind`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it, as above.
   Vec2i GetHintPosForOccupiedBlocks(std::span<const int> ids, const BlocksGridPlaceableTemplateModifier& entry);
-  /// The slot in which one of the two above last found a position.
+  /// The slot in which one of the two above last found a position. Nothing calls it.
   int GetID() const { return _id; }
   /// The first cell of those slots at which the piece fits.
   std::optional<Vec2i> FindValidAnchorForBlock(std::span<const int> solutionGroupIDs,
@@ -129,7 +142,9 @@ class BlocksGridValidator final : public Component,
 
   // Taking pieces off the board.
 
-  /// Lifts whatever lies on the slot and gives its first cell. Returning the pieces to the tray is the caller's.
+  /// Lifts whatever lies on the slot. Returning the pieces to the tray is the caller's.
+  void ClearSlot(int slot);
+  /// `ClearSlot`, then `FirstCellOfSlot`.
   std::optional<Vec2i> GetPos(int index);
   /// Lifts the pieces that these cells belong to, and flies each back to the tray.
   void PlaceBackOccupiedBlocks(std::span<const BlockData> occupiedBlocks);
@@ -149,6 +164,7 @@ class BlocksGridValidator final : public Component,
   void Show(BlocksGridSpecialBlock& overlay);
 
   std::vector<BlockData> CellsOfSlot(int id) const;
+  Vec2i Remember(std::optional<SlotCell> found);
   std::vector<int> UnsealedPieces() const;
   void Lift(int id);
   void SendBack(int id, bool shake);

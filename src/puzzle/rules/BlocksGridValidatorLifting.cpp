@@ -21,16 +21,20 @@ void BlocksGridValidator::PickGroup(int groupIdTapped) {
   UpdateState(cells, StateUpdateEvent::BlockPicked);
 }
 
-std::optional<Vec2i> BlocksGridValidator::GetPos(int index) {
-  const std::vector<BlockData> slot = CellsOfSlot(index);
-  for (const BlockData& cell : slot) {
+void BlocksGridValidator::ClearSlot(int slot) {
+  for (const BlockData& cell : CellsOfSlot(slot)) {
     if (!cell.IsOccupied()) continue;
     engine::Log("[GetPos] Conflict detected at {}. Returning block with groupId {} to the deck.", cell.coordinates,
                 cell.groupId());
     Lift(cell.groupId());
+    // Past the change path, which would skip it: it differs from what the lift wrote only in the box's kind.
     _state.gridData.at(cell.coordinates) = cell.WithState(BlockData::State::Empty);
   }
-  return slot.empty() ? std::nullopt : std::optional(slot.front().coordinates);
+}
+
+std::optional<Vec2i> BlocksGridValidator::GetPos(int index) {
+  ClearSlot(index);
+  return FirstCellOfSlot(index);
 }
 
 void BlocksGridValidator::PlaceBackOccupiedBlocks(std::span<const BlockData> occupiedBlocks) {

@@ -1,6 +1,7 @@
 // Looking for a place in the level's solution.
 
 #include <algorithm>
+#include <array>
 
 #include "puzzle/rules/BlocksGridValidator.h"
 
@@ -43,28 +44,45 @@ std::vector<BlockData> BlocksGridValidator::GetHintPlacementInfo(int solutiongro
   return occupied;
 }
 
-Vec2i BlocksGridValidator::GetSelfPos(int id) const {
-  const std::vector<BlockData> slot = CellsOfSlot(id);
-  return std::ranges::any_of(slot, IsEmpty) ? slot.front().coordinates : kNoPosition;
+std::optional<Vec2i> BlocksGridValidator::FirstCellOfSlot(int slot) const {
+  const std::vector<BlockData> cells = CellsOfSlot(slot);
+  return cells.empty() ? std::nullopt : std::optional(cells.front().coordinates);
 }
 
-Vec2i BlocksGridValidator::GetHintPos(std::span<const int> ids) {
-  const auto open = std::ranges::find_if(ids, [&](int id) { return GetSelfPos(id) != kNoPosition; });
-  if (open == ids.end()) return kNoPosition;
-  _id = *open;
-  return GetSelfPos(_id);
+std::optional<BlocksGridValidator::SlotCell> BlocksGridValidator::FirstSlotWithRoom(std::span<const int> ids) const {
+  for (const int id : ids) {
+    const std::vector<BlockData> slot = CellsOfSlot(id);
+    if (std::ranges::any_of(slot, IsEmpty)) return SlotCell{id, slot.front().coordinates};
+  }
+  return std::nullopt;
 }
+
+std::optional<BlocksGridValidator::SlotCell> BlocksGridValidator::FirstCellHeldByOtherKind(
+    std::span<const int> ids, const BlocksGridPlaceableTemplateModifier& entry) const {
+  for (const int id : ids) {
+    for (const BlockData& cell : CellsOfSlot(id)) {
+      if (cell.IsOccupied() && cell.blockType != entry.shapeTemplate->BlockType) return SlotCell{id, cell.coordinates};
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2i BlocksGridValidator::GetSelfPos(int id) const {
+  const std::optional<SlotCell> own = FirstSlotWithRoom(std::array{id});
+  return own ? own->position : kNoPosition;
+}
+
+Vec2i BlocksGridValidator::GetHintPos(std::span<const int> ids) { return Remember(FirstSlotWithRoom(ids)); }
 
 Vec2i BlocksGridValidator::GetHintPosForOccupiedBlocks(std::span<const int> ids,
                                                        const BlocksGridPlaceableTemplateModifier& entry) {
-  for (const int id : ids) {
-    for (const BlockData& cell : CellsOfSlot(id)) {
-      if (!cell.IsOccupied() || cell.blockType == entry.shapeTemplate->BlockType) continue;
-      _id = id;
-      return cell.coordinates;
-    }
-  }
-  return kNoPosition;
+  return Remember(FirstCellHeldByOtherKind(ids, entry));
+}
+
+Vec2i BlocksGridValidator::Remember(std::optional<SlotCell> found) {
+  if (!found) return kNoPosition;
+  _id = found->slot;
+  return found->position;
 }
 
 std::optional<Vec2i> BlocksGridValidator::FindValidAnchorForBlock(std::span<const int> solutionGroupIDs,

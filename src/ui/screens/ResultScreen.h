@@ -42,6 +42,7 @@ class ResultScreen final : public AnimatedScreenBase {
   bool hideScreensBelow() const override { return false; }
 
   /// After a win, counts the overall level up by one and moves the unlock preview on.
+  /// Nothing calls it: the moves counter has already counted the win, so a call would count the level up twice.
   void UpdateLevel(const ResultScreenData& data);
   /// Lets the board take input again, and leaves the screen as it is.
   static void ClearGameOver();

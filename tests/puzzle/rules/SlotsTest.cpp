@@ -19,6 +19,10 @@ TEST_F(SlotsTest, ASlotOffersItsFirstCellWhileAnyOfItIsEmpty) {
 
 TEST_F(SlotsTest, AHintRemembersTheSlotInWhichItFoundRoom) {
   Place(kPost, {2, 0});
+  const auto room = rules().FirstSlotWithRoom(Ids{kPost, kBar, kCorner});
+  ASSERT_TRUE(room);
+  EXPECT_EQ(std::pair(room->slot, room->position), std::pair(int(kBar), Vec2i(0, 2)));
+  EXPECT_EQ(rules().GetID(), kNoGroup) << "only the remembering form remembers";
   EXPECT_EQ(rules().GetHintPos(Ids{kPost, kBar, kCorner}), Vec2i(0, 2));
   EXPECT_EQ(rules().GetHintPos(Ids{kPost}), kNoPosition);
   EXPECT_EQ(rules().GetID(), kBar);
@@ -29,6 +33,10 @@ TEST_F(SlotsTest, OnlyAPieceOfAnotherKindIsInAHintsWay) {
   EXPECT_EQ(rules().GetHintPosForOccupiedBlocks(Ids{kPost, kBar}, EntryOf(kPost)), kNoPosition);
 
   Place(kParcel, {1, 2});
+  const auto held = rules().FirstCellHeldByOtherKind(Ids{kPost, kBar}, EntryOf(kPost));
+  ASSERT_TRUE(held);
+  EXPECT_EQ(std::pair(held->slot, held->position), std::pair(int(kBar), Vec2i(1, 2)));
+  EXPECT_EQ(rules().GetID(), kNoGroup);
   EXPECT_EQ(rules().GetHintPosForOccupiedBlocks(Ids{kPost, kBar}, EntryOf(kPost)), Vec2i(1, 2));
   EXPECT_EQ(rules().GetID(), kBar);
 }

@@ -1,0 +1,225 @@
+#include "platform/MessageWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <memory>
+#include <string_view>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/pictures/PictureFiles.h"
+#include "platform/pictures/Pixels.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2i;
+
+constexpr Vec2i kSize{480, 184};
+constexpr int kMargin = 24;
+constexpr int kIconSize = 96;
+constexpr int kTextSize = 26;
+constexpr SDL_Rect kButton{kSize.x - kMargin - 128, kSize.y - kMargin - 52, 128, 48};
+constexpr int kButtonDepth = 4;  ///< of its darker edge, which a press sinks it into
+constexpr int kCornerRadius = 14;
+/// SDL's waiting for events is woken through a second connection to the display. A wake-up sent just before the
+/// window goes can reach the server after it, and Xlib then ends the program with an error on standard error. Polling
+/// sends none.
+constexpr Uint32 kPollInterval = 20;  // milliseconds
+
+// The game's palette.
+constexpr std::uint32_t kCream = 0xFFF6E3;
+constexpr std::uint32_t kInk = 0x3A2B3D;
+constexpr std::uint32_t kOrange = 0xFF8F3D;
+constexpr std::uint32_t kLightOrange = 0xFFA862;
+constexpr std::uint32_t kOrangeEdge = 0xC96A26;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+volatile std::sig_atomic_t isAskedToEnd = false;
+
+/// A logout sends SIGTERM or SIGHUP, and the window must go with the program rather than wait for a click.
+void EndOnSignals() {
+  isAskedToEnd = false;
+  struct sigaction action {};
+  action.sa_handler = [](int) { isAskedToEnd = true; };
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+/// SDL falls back on drivers that show nothing, where no one could close the window.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+std::uint32_t Mix(std::uint32_t below, std::uint32_t above, float share) {
+  std::uint32_t mixed = 0xFF000000;
+  for (const int shift : {0, 8, 16}) {
+    const float from = static_cast<float>((below >> shift) & 0xFF);
+    const float to = static_cast<float>((above >> shift) & 0xFF);
+    mixed |= static_cast<std::uint32_t>(from + (to - from) * share + 0.5f) << shift;
+  }
+  return mixed;
+}
+
+/// With smooth corners: each pixel is covered as far as the shape reaches into it.
+void FillRoundedRect(SDL_Surface& canvas, const SDL_Rect& rect, int radius, std::uint32_t color) {
+  const float inner[] = {static_cast<float>(rect.x + radius), static_cast<float>(rect.x + rect.w - radius),
+                         static_cast<float>(rect.y + radius), static_cast<float>(rect.y + rect.h - radius)};
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    std::span<std::uint32_t> row = RowOf(canvas, y);
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      const engine::Vec2 center(x + 0.5f, y + 0.5f);
+      const engine::Vec2 nearest(std::clamp(center.x, inner[0], inner[1]), std::clamp(center.y, inner[2], inner[3]));
+      const float coverage = std::clamp(static_cast<float>(radius) - glm::distance(center, nearest) + 0.5f, 0.f, 1.f);
+      if (coverage > 0) row[x] = Mix(row[x], color, coverage);
+    }
+  }
+}
+
+/// SDL_ttf's fonts are counted: each use holds it open.
+class FontLibrary final {
+ public:
+  FontLibrary() {
+    if (TTF_Init() != 0) ThrowSdlError("Fonts cannot be read");
+  }
+  FontLibrary(const FontLibrary&) = delete;
+  ~FontLibrary() { TTF_Quit(); }
+};
+
+struct CloseFont {
+  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
+class MessageWindow final {
+ public:
+  MessageWindow(const std::string& text, const std::filesystem::path& dataFolder)
+      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
+                                     SDL_WINDOW_HIDDEN),
+                    "The window cannot be opened")),
+        _canvas(NewSurface(kSize)),
+        _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
+    if (!_font) ThrowSdlError("The font cannot be read");
+    TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
+    _text = Rendered(text, kInk, kSize.x - 3 * kMargin - kIconSize);
+    _buttonLabel = Rendered("OK", kWhite, 0);
+    try {
+      const Owned<SDL_Surface> icon = LoadSurface(PictureFile(dataFolder, "app/icon", 1));
+      SDL_SetWindowIcon(_window.get(), icon.get());
+      _icon = NewSurface(Vec2i(kIconSize));
+      SDL_SoftStretchLinear(icon.get(), nullptr, _icon.get(), nullptr);
+    } catch (const std::runtime_error&) {
+      // The words say it all without the picture.
+    }
+  }
+  MessageWindow(const MessageWindow&) = delete;
+
+  void WaitUntilClosed() {
+    Draw();
+    SDL_ShowWindow(_window.get());
+    for (bool isClosed = false; !isClosed && !isAskedToEnd; SDL_Delay(kPollInterval)) {
+      for (SDL_Event event; !isClosed && SDL_PollEvent(&event);) isClosed = Handle(event);
+    }
+  }
+
+ private:
+  Owned<SDL_Surface> Rendered(const std::string& text, std::uint32_t color, int wrapWidth) const {
+    const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
+                        255};
+    return Own(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(_font.get(), text.c_str(), ink, wrapWidth)
+                             : TTF_RenderUTF8_Blended(_font.get(), text.c_str(), ink),
+               "The text cannot be drawn");
+  }
+
+  /// Whether that closes it.
+  bool Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return true;
+      case SDL_KEYDOWN:
+        return std::ranges::count(std::array{SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_SPACE},
+                                  event.key.keysym.sym) > 0;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Draw();
+        return false;
+      case SDL_MOUSEMOTION: ShowButtonAs(IsOnButton(event.motion.x, event.motion.y), _isPressed); return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          ShowButtonAs(_isHovered, IsOnButton(event.button.x, event.button.y));
+        return false;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        if (_isPressed && IsOnButton(event.button.x, event.button.y)) return true;
+        ShowButtonAs(_isHovered, false);
+        return false;
+      default: return false;
+    }
+  }
+
+  static bool IsOnButton(int x, int y) {
+    const SDL_Point point{x, y};
+    return SDL_PointInRect(&point, &kButton);
+  }
+
+  void ShowButtonAs(bool isHovered, bool isPressed) {
+    if (isHovered == _isHovered && isPressed == _isPressed) return;
+    _isHovered = isHovered;
+    _isPressed = isPressed;
+    Draw();
+  }
+
+  void Draw() {
+    SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | kCream);
+    const int textTop = _icon ? kMargin + 4 : kMargin;
+    if (_icon) {
+      SDL_Rect place{kMargin, (kSize.y - kIconSize) / 2, kIconSize, kIconSize};
+      SDL_BlitSurface(_icon.get(), nullptr, _canvas.get(), &place);
+    }
+    SDL_Rect textPlace{_icon ? 2 * kMargin + kIconSize : kMargin, textTop, 0, 0};
+    SDL_BlitSurface(_text.get(), nullptr, _canvas.get(), &textPlace);
+    DrawButton();
+    SDL_Surface* screen = SDL_GetWindowSurface(_window.get());
+    if (!screen) return;
+    SDL_BlitSurface(_canvas.get(), nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(_window.get());
+  }
+
+  void DrawButton() {
+    const int sink = _isPressed ? kButtonDepth / 2 : 0;
+    FillRoundedRect(*_canvas, kButton, kCornerRadius, kOrangeEdge);
+    const SDL_Rect face{kButton.x, kButton.y + sink, kButton.w, kButton.h - kButtonDepth};
+    FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? kLightOrange : kOrange);
+    SDL_Rect label{face.x + (face.w - _buttonLabel->w) / 2, face.y + (face.h - _buttonLabel->h) / 2, 0, 0};
+    SDL_BlitSurface(_buttonLabel.get(), nullptr, _canvas.get(), &label);
+  }
+
+  Owned<SDL_Window> _window;
+  Owned<SDL_Surface> _canvas;
+  FontLibrary _fonts;
+  std::unique_ptr<TTF_Font, CloseFont> _font;
+  Owned<SDL_Surface> _text;
+  Owned<SDL_Surface> _buttonLabel;
+  Owned<SDL_Surface> _icon;
+  bool _isHovered = false;
+  bool _isPressed = false;
+};
+
+}  // namespace
+
+void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
+  // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
+  // that reached the first one would be lost.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or a click that comes with the focus would be dropped
+  const Subsystem video(SDL_INIT_VIDEO);
+  if (!video || !HasDisplay()) return;
+  EndOnSignals();
+  try {
+    MessageWindow(text, dataFolder).WaitUntilClosed();
+  } catch (const std::runtime_error&) {
+    // The line on standard error has said it already.
+  }
+}
+
+}  // namespace platform
