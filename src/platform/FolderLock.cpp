@@ -1,42 +1,77 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
-#include <utility>
+#include <cstdio>
+#include <system_error>
 
-#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-constexpr const char* kLockFile = "snugload.lock";
+namespace fs = std::filesystem;
 
-/// The file is left in place when the game ends: removing it would let a third copy lock a new file while a second
-/// still holds the old one.
-int OpenLockFile(const std::filesystem::path& folder) {
-  const int file = open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  struct stat status {};
-  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
-  if (file >= 0) close(file);
-  return -1;
+/// Each try but the last finds something in the way that it sets aside, or a file that another copy set aside.
+constexpr int kTries = 3;
+
+/// Whether a file can be made beside `file`. Asking for permission would not do: root has every permission, yet makes
+/// no file in /proc.
+bool CanBeWrittenBeside(const fs::path& file) {
+  try {
+    fs::remove(engine::WriteFreshFileBeside(file, ""));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+// Two copies may find the same odd thing at once: the later one then moves the lock file that the earlier has just
+// made, and puts it back, never over another.
+void SetOddThingAside(const fs::path& file) {
+  const fs::path aside = engine::SetAside(file);
+  if (!engine::IsTakenByOther(aside)) renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const std::optional<std::filesystem::path>& folder) {
+FolderLock::FolderLock(const std::optional<fs::path>& folder) {
   if (!folder) return;
   _folder = *folder;
-  _file = OpenLockFile(*folder);
-  if (_file < 0 || flock(_file, LOCK_EX | LOCK_NB) == 0) return;
-  const bool isTaken = errno == EWOULDBLOCK;
-  close(std::exchange(_file, -1));
-  if (isTaken) throw FolderTaken("The game is already running for this player.");
+  // The file is left in place when the game ends: removing it would let a third copy lock a new file while a second
+  // still holds the old one.
+  const fs::path file = *folder / kFile;
+  try {
+    Take(file);
+  } catch (const std::system_error& failure) {
+    if (!CanBeWrittenBeside(file)) return;
+    throw FolderTaken(
+        fmt::format("The game cannot start: {} cannot be locked ({}), and without the lock a second copy "
+                    "could write over this one's progress.",
+                    file.string(), failure.code().message()));
+  }
 }
 
-FolderLock::~FolderLock() {
-  if (_file >= 0) close(_file);
+void FolderLock::Take(const fs::path& file) {
+  for (int tried = 0; tried < kTries; ++tried) {
+    engine::FileDescriptor opened = engine::OpenOwnFile(file, engine::Opening::Hold);
+    if (!opened && engine::IsTakenByOther(file)) {
+      SetOddThingAside(file);
+      continue;
+    }
+    if (!opened) throw std::system_error(errno, std::generic_category());
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) throw FolderTaken("The game is already running for this player.");
+      throw std::system_error(errno, std::generic_category());
+    }
+    // Another copy that found something in the way may have set this file aside meanwhile.
+    if (opened.IsAt(file)) {
+      _file = std::move(opened);
+      return;
+    }
+  }
+  throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
 }
 
 }  // namespace platform

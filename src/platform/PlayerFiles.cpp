@@ -19,14 +19,20 @@ PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, con
 
 void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
   const std::filesystem::path save = folder / "save.json";
-  // With the folder held, no other copy can be writing a save: a fresh file beside it is one that a kill cut short.
-  // Without the lock, it may be another copy's save on its way in.
-  if (const int removed = isHeld ? engine::RemoveLeftoverFreshFiles(save) : 0) {
+  const std::filesystem::path deviceId = folder / "device-id";
+  // With the folder held, no other copy can be writing a save or an id, or trying whether the folder can be written: a
+  // fresh file beside one is what a kill cut short. Without the lock, it may be another copy's on its way in.
+  int removed = 0;
+  if (isHeld) {
+    for (const char* name : {"save.json", "device-id", FolderLock::kFile})
+      removed += engine::RemoveLeftoverFreshFiles(folder / name);
+  }
+  if (removed > 0) {
     _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
   }
   _store = std::make_unique<engine::FileStore>(save, _log);
   try {
-    LoadOrKeepDeviceId(folder / "device-id");
+    LoadOrKeepDeviceId(deviceId);
   } catch (const std::system_error& failure) {
     _log.Write(engine::LogLevel::Warning, fmt::format("The device id could not be kept: {}", failure.what()));
   }

@@ -7,21 +7,24 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include "desktop/MousePlayer.h"
+#include "engine/store/Files.h"
 
 namespace desktop {
 namespace {
 
-/// Has the kernel kill a process the moment that something happens in a folder, before it can take another step.
+/// Has the kernel kill a process the moment that something happens in a folder or to a file, before the process can
+/// take another step.
 class Tripwire final {
  public:
-  Tripwire(const std::filesystem::path& folder, std::uint32_t event, const Process& victim) {
+  Tripwire(const std::filesystem::path& watched, std::uint32_t event, const Process& victim) {
     const bool isSet = fcntl(_watcher, F_SETFL, O_ASYNC) == 0 && fcntl(_watcher, F_SETOWN, victim.id()) == 0 &&
                        fcntl(_watcher, F_SETSIG, SIGKILL) == 0 &&
-                       inotify_add_watch(_watcher, folder.c_str(), event) >= 0;
+                       inotify_add_watch(_watcher, watched.c_str(), event) >= 0;
     if (!isSet) throw std::system_error(errno, std::generic_category(), "The folder cannot be watched");
   }
   Tripwire(const Tripwire&) = delete;
@@ -31,14 +34,20 @@ class Tripwire final {
   int _watcher = inotify_init1(IN_CLOEXEC);
 };
 
-/// What saves that a kill cut short have left beside the save.
-std::vector<std::string> CutShortSaves(const Home& home) {
+/// What writes that a kill cut short have left beside the file of that name.
+std::vector<std::string> CutShortWrites(const Home& home, const std::string& file = "save.json") {
   std::vector<std::string> names;
+  const std::regex pattern(std::regex_replace(file, std::regex(R"(\.)"), R"(\.)") + R"(\.tmp-[A-Za-z0-9]{6})");
   for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
     const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, std::regex(R"(save\.json\.tmp-[A-Za-z0-9]{6})"))) names.push_back(name);
+    if (std::regex_match(name, pattern)) names.push_back(name);
   }
   return names;
+}
+
+/// What save.json holds, read as it stands, whatever else is beside it.
+nlohmann::json SaveAsItStands(const Home& home) {
+  return nlohmann::json::parse(engine::ReadFile(home.saveFile()).value_or(""), nullptr, /*allow_exceptions=*/false);
 }
 
 class Kill : public testing::Test {
@@ -59,7 +68,7 @@ class Kill : public testing::Test {
     relaunched.ExpectCleanEnd();
     EXPECT_GE(home.SavedLevel(), level);
     EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins);
-    EXPECT_THAT(CutShortSaves(home), testing::IsEmpty());
+    EXPECT_THAT(CutShortWrites(home), testing::IsEmpty());
   }
 
   const VirtualDisplay display;
@@ -75,28 +84,57 @@ TEST_F(Kill, WhileTheTruckLeavesKeepsTheWin) {
   ExpectRelaunchAtOrAfter(2);
 }
 
+/// A step of a save, by what the kernel tells of it first.
 struct Moment {
   std::string name;
   std::uint32_t event;
+  bool isOnTheSave = false;     ///< told of save.json itself, rather than of the folder
+  bool isSaveReplaced = false;  ///< the fresh file has taken save.json's name
 };
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 class KillWhileSaving : public Kill, public testing::WithParamInterface<Moment> {};
 
+// The win's save, killed right after one step: save.json holds a complete save throughout, and the relaunch finds
+// the win or the save before it, with nothing left over.
 TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
+  const Moment& moment = GetParam();
   player.PlayUpToTheLastDrop();
   {
-    const Tripwire tripwire(home.gameFolder(), GetParam().event, game.process());
+    const Tripwire tripwire(moment.isOnTheSave ? home.saveFile() : home.gameFolder(), moment.event, game.process());
     display.Release();
     game.process().WaitForEnd();
   }
-  ASSERT_THAT(CutShortSaves(home), testing::SizeIs(1));
-  ExpectRelaunchAtOrAfter(1);
+  EXPECT_TRUE(SaveAsItStands(home).contains("current_level"));
+  ASSERT_THAT(CutShortWrites(home), testing::SizeIs(moment.isSaveReplaced ? 0 : 1));
+  ExpectRelaunchAtOrAfter(moment.isSaveReplaced ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillWhileSaving,
                          testing::Values(Moment{"Opened", IN_OPEN}, Moment{"Written", IN_CLOSE_WRITE},
-                                         Moment{"Renamed", IN_MOVE}),
+                                         Moment{"OldBackupRemoved", IN_DELETE},
+                                         Moment{"BackupMade", IN_ATTRIB, true, false},
+                                         Moment{"Renamed", IN_MOVE, false, true}),
                          [](const auto& moment) { return moment.param.name; });
+
+TEST(KillDuringTheFirstLaunch, WhileTheIdIsWrittenLeavesNothingForGood) {
+  const Home home(SaveAt({0, 1, 1}));
+  {
+    Process game({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+    // The lock and the log stay open: the first file closed after writing is the id's fresh file.
+    const Tripwire tripwire(home.gameFolder(), IN_CLOSE_WRITE, game);
+    ASSERT_EQ(game.WaitForEnd(), -SIGKILL);
+  }
+  ASSERT_THAT(CutShortWrites(home, "device-id"), testing::SizeIs(1));
+
+  RunningGame relaunched(home, kNoWindow);
+  relaunched.WaitForBoard();
+  relaunched.process().Send(SIGTERM);
+  relaunched.ExpectCleanEnd();
+  EXPECT_THAT(CutShortWrites(home, "device-id"), testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(home.gameFolder() / "device-id"));
+}
 
 // From the last drop of a level to a second after Continue has paid, one kill in each stretch of that time: the
 // truck's fly-out, the result screen, and the payment. Continue is pressed all along, as an impatient player would.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/RunningGame.h"
+#include "desktop/TracedGame.h"
 #include "engine/store/Files.h"
 #include "support/OddFiles.h"
 
@@ -26,6 +27,10 @@ TEST(OddFiles, NothingAtTheGamesFileNamesIsFollowedWaitedOnOrInTheWay) {
         {"save.json.tmp", Odd::Folder},
         {"save.json.bak", Odd::Folder}},
        "error: [^\n]+/save.json.bak cannot be read. It is set aside, so that the backup can be kept.\n"},
+      {{{"snugload.log", Odd::SecondNameOfAFile},
+        {"device-id", Odd::SecondNameOfAFile},
+        {"save.json.bak", Odd::SecondNameOfAFile}},
+       "error: [^\n]+/save.json.bak cannot be read. It is set aside, so that the backup can be kept.\n"},
   };
   for (const auto& [placement, printed] : cases) {
     const Home home(SaveAt({0, 1, 1}));
@@ -41,6 +46,45 @@ TEST(OddFiles, NothingAtTheGamesFileNamesIsFollowedWaitedOnOrInTheWay) {
     EXPECT_EQ(engine::ReadFile(elsewhere), "not the game's");
     EXPECT_EQ(home.SavedLevel(), 1);
   }
+}
+
+TEST(OddFiles, AtTheLocksNameDoNotLetASecondCopyIn) {
+  const std::pair<std::string, Odd> cases[] = {{"elsewhere", Odd::LinkToAFile},
+                                               {"missing", Odd::LinkToAFile},
+                                               {"", Odd::Pipe},
+                                               {"", Odd::Folder},
+                                               {"elsewhere", Odd::SecondNameOfAFile}};
+  for (const auto& [target, odd] : cases) {
+    SCOPED_TRACE(fmt::format("{} to {}", static_cast<int>(odd), target));
+    const Home home(SaveAt({0, 1, 1}));
+    const std::filesystem::path elsewhere = home.path() / "elsewhere";
+    std::ofstream(elsewhere) << "not the game's";
+    support::MakeOdd(odd, home.gameFolder() / "snugload.lock", home.path() / target);
+
+    Process first({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+    WaitUntil("the first save", [&] { return first.HasEnded() || HasSaved(home); });
+    Process second({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+    EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE);
+    EXPECT_EQ(second.Printed(), "snugload: The game is already running for this player.\n");
+    first.Send(SIGTERM);
+    EXPECT_EQ(first.WaitForEnd(), EXIT_SUCCESS);
+    EXPECT_EQ(first.Printed(), "");
+    EXPECT_TRUE(exists(symlink_status(home.gameFolder() / "snugload.lock.bad")));
+    EXPECT_EQ(engine::ReadFile(elsewhere), "not the game's");
+  }
+}
+
+// The kernel is made to refuse the lock, as a network folder may.
+TEST(OddFiles, AFolderThatCanBeWrittenButNotLockedIsNotPlayedIn) {
+  const Home home(SaveAt({0, 1, 1}));
+  const std::string before = engine::ReadFile(home.saveFile()).value();
+  TracedGame game(home, {"-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:error=ENOLCK"});
+  game.game();
+  EXPECT_EQ(game.tracer().WaitForEnd(), EXIT_FAILURE);
+  EXPECT_THAT(game.tracer().Printed(),
+              testing::MatchesRegex("snugload: The game cannot start: [^\n]+/snugload.lock cannot be "
+                                    "locked \\(No locks available\\)[^\n]+\n"));
+  EXPECT_EQ(engine::ReadFile(home.saveFile()), before);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
 }
 
 TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
-  for (const support::Odd odd : {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder}) {
+  for (const support::Odd odd :
+       {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder, support::Odd::SecondNameOfAFile}) {
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "device-id", folder / "elsewhere");
@@ -56,28 +57,31 @@ TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorksAndThePlayerIsTold) {
   }
 }
 
-TEST(PlayerFilesTest, WhatInterruptedSavesLeftIsRemovedOnlyWhileTheFolderIsHeld) {
-  const std::vector<std::string> leftovers = {"save.json.tmp-a1B2c3", "save.json.tmp-ZZZZZZ"};
-  const std::vector<std::string> others = {"save.json.bak",          "save.json.bad",        "save.json.backup",
-                                           "save.json.tmp",          "save.json.tmp-a1B2c",  "save.json.tmp-a1B2c3d",
-                                           "save.json.tmp-a1_2c3",   "device-id.tmp-a1B2c3", "xsave.json.tmp-a1B2c3",
+TEST(PlayerFilesTest, WhatInterruptedSavesAndIdWritesLeftIsRemovedOnlyWhileTheFolderIsHeld) {
+  const std::vector<std::string> leftovers = {"save.json.tmp-a1B2c3", "save.json.tmp-ZZZZZZ", "device-id.tmp-a1B2c3"};
+  const std::vector<std::string> others = {"save.json.bak",          "save.json.bad",       "save.json.backup",
+                                           "save.json.tmp",          "save.json.tmp-a1B2c", "save.json.tmp-a1B2c3d",
+                                           "save.json.tmp-a1_2c3",   "device-id.tmp-a1B2",  "xsave.json.tmp-a1B2c3",
                                            "snugload.log.tmp-a1B2c3"};
   const std::pair<std::string, support::Odd> odd[] = {{"save.json.tmp-Link00", support::Odd::LinkToAFile},
                                                       {"save.json.tmp-Pipe00", support::Odd::Pipe},
                                                       {"save.json.tmp-Fold00", support::Odd::Folder}};
-  for (const bool canBeLocked : {true, false}) {
-    SCOPED_TRACE(canBeLocked ? "locked" : "without a lock");
+  for (const bool isHeld : {true, false}) {
+    SCOPED_TRACE(isHeld ? "held" : "not held");
     const support::TemporaryFolder folder;
-    if (!canBeLocked) support::MakeOdd(support::Odd::Folder, folder / "snugload.lock", {});
     folder.Write("elsewhere", "not the game's");
     for (const std::vector<std::string>* names : {&leftovers, &others}) {
       for (const std::string& name : *names) folder.Write(name, R"({"level": 2})");
     }
     for (const auto& [name, kind] : odd) support::MakeOdd(kind, folder / name, folder / "elsewhere");
 
-    Open(folder.path());
+    if (isHeld) {
+      Open(folder.path());
+    } else {
+      PlayerFiles(folder.path(), FolderLock(std::nullopt));
+    }
 
-    for (const std::string& name : leftovers) EXPECT_EQ(exists(folder / name), !canBeLocked) << name;
+    for (const std::string& name : leftovers) EXPECT_EQ(exists(folder / name), !isHeld) << name;
     for (const std::string& name : others) EXPECT_TRUE(exists(folder / name)) << name;
     for (const auto& [name, kind] : odd) EXPECT_TRUE(exists(symlink_status(folder / name))) << name;
     EXPECT_EQ(folder.Read("elsewhere"), "not the game's");

@@ -28,15 +28,16 @@ class FullDisk final {
   rlimit _before{};
 };
 
-/// What may stand at one of the game's file names, other than a file.
-enum class Odd { LinkToAFile, Pipe, Folder };
+/// What may stand at one of the game's file names, other than a file of its own.
+enum class Odd { LinkToAFile, Pipe, Folder, SecondNameOfAFile };
 
-/// Puts it there. A link points at `target`, which is to stay as it is.
+/// Puts it there. A link points at `target`, which is to stay as it is; a second name is a hard link to it.
 inline void MakeOdd(Odd odd, const std::filesystem::path& name, const std::filesystem::path& target) {
   switch (odd) {
     case Odd::LinkToAFile: std::filesystem::create_symlink(target, name); break;
     case Odd::Pipe: mkfifo(name.c_str(), 0600); break;
     case Odd::Folder: std::filesystem::create_directory(name); break;
+    case Odd::SecondNameOfAFile: std::filesystem::create_hard_link(target, name); break;
   }
 }
 

@@ -21,8 +21,8 @@ bool IsInt(const Json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-std::optional<KeyValueStore::Values> Read(const fs::path& file) {
-  const Json json = Json::parse(ReadOwnFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+std::optional<KeyValueStore::Values> Read(const fs::path& file, const fs::path& twin) {
+  const Json json = Json::parse(ReadOwnFile(file, twin).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   KeyValueStore::Values values;
   for (const auto& [key, value] : json.items()) {
@@ -38,11 +38,11 @@ std::string ToText(const KeyValueStore::Values& values) {
   return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
 }
 
-/// NAME.bad, or NAME.bad.2 and so on when that is taken.
-fs::path FreeBadName(const fs::path& file) {
-  fs::path name = WithSuffix(file, ".bad");
-  for (int number = 2; IsTaken(name); ++number) name = WithSuffix(file, fmt::format(".bad.{}", number));
-  return name;
+/// The backup is a second name of the file that is about to be replaced, made before the fresh file takes its place:
+/// so the save's own name never stands empty, and a kill in between leaves the two names on one good file.
+void KeepAsBackup(const fs::path& file, const fs::path& backup) {
+  fs::remove(backup);
+  fs::create_hard_link(file, backup);
 }
 
 }  // namespace
@@ -65,16 +65,16 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
 FileStore::Contents FileStore::Load(const fs::path& file) {
   const fs::path backup = WithSuffix(file, kBackupSuffix);
   Contents contents;
-  for (const fs::path& candidate : {file, backup}) {
-    if (auto values = Read(candidate)) {
+  for (const auto& [candidate, twin] : {std::pair(file, backup), std::pair(backup, file)}) {
+    if (auto values = Read(candidate, twin)) {
       contents.values = std::move(*values);
       contents.isSaveRead = candidate == file;
       break;
     }
     if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
   }
-  // No backup could be made while something other than a file stands at its name.
-  if (contents.isSaveRead && IsTakenByOther(backup)) contents.unreadable.push_back(backup);
+  // No backup could be made while something that is not the game's own file stands at its name.
+  if (contents.isSaveRead && IsTakenByOther(backup, file)) contents.unreadable.push_back(backup);
   return contents;
 }
 
@@ -90,31 +90,36 @@ bool FileStore::Write(const Values& values) {
   return !_lastWriteFailed;
 }
 
+// The rename replaces the save in one step, and the folder's sync puts that on the disk before the flush returns.
 void FileStore::Replace(const Values& values) {
   const fs::path written = WriteFreshFileBeside(_file, ToText(values));
   try {
     NoteWhatIsInTheWay();
     SetUnreadableFilesAside();
-    if (IsTaken(_file)) fs::rename(_file, WithSuffix(_file, kBackupSuffix));
+    if (IsTaken(_file)) KeepAsBackup(_file, Backup());
     fs::rename(written, _file);
   } catch (const std::system_error&) {
     std::error_code ignored;
     fs::remove(written, ignored);
     throw;
   }
+  SyncFolderOf(_file);
 }
 
-// Something other than a file may have come to either name since the store was opened.
+fs::path FileStore::Backup() const { return WithSuffix(_file, kBackupSuffix); }
+
+// Something that is not the game's own file may have come to either name since the store was opened.
 void FileStore::NoteWhatIsInTheWay() {
-  for (const fs::path& name : {_file, WithSuffix(_file, kBackupSuffix)}) {
-    if (IsTakenByOther(name) && std::ranges::find(_unreadable, name) == _unreadable.end()) _unreadable.push_back(name);
+  for (const auto& [name, twin] : {std::pair(_file, Backup()), std::pair(Backup(), _file)}) {
+    if (IsTakenByOther(name, twin) && std::ranges::find(_unreadable, name) == _unreadable.end()) {
+      _unreadable.push_back(name);
+    }
   }
 }
 
 void FileStore::SetUnreadableFilesAside() {
   for (; !_unreadable.empty(); _unreadable.pop_back()) {
-    const fs::path& file = _unreadable.back();
-    if (IsTaken(file)) fs::rename(file, FreeBadName(file));
+    if (IsTaken(_unreadable.back())) SetAside(_unreadable.back());
   }
 }
 

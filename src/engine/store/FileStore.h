@@ -9,10 +9,11 @@ namespace engine {
 
 class LogSink;
 
-/// Keeps the values in one flat JSON file, so that a kill at any moment leaves the last flush or the one before it.
-/// The previous good file is kept as NAME.bak and is read when the file itself is missing or unreadable. Opening
-/// changes nothing on the disk: either file, when unreadable, gets the suffix .bad by the first write. Nothing at
-/// either name that is not a regular file, then or later, is read or written through; it counts as unreadable.
+/// Keeps the values in one flat JSON file. At every instant its name holds a complete save, the last flush or the one
+/// before it, and once a flush has returned, neither a kill nor a power cut undoes it. The previous good file is kept
+/// as NAME.bak and is read when the file itself is missing or unreadable. Opening changes nothing on the disk: either
+/// file, when unreadable, gets the suffix .bad by the first write. Nothing at either name that is not the game's own
+/// file (see `OpenOwnFile`), then or later, is read or written through; it counts as unreadable.
 class FileStore final : public KeyValueStore {
  public:
   FileStore(const std::filesystem::path& file, LogSink& log);
@@ -32,6 +33,7 @@ class FileStore final : public KeyValueStore {
 
   bool Write(const Values& values) override;
   void Replace(const Values& values);
+  std::filesystem::path Backup() const;
   void NoteWhatIsInTheWay();
   void SetUnreadableFilesAside();
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,9 +28,30 @@ bool IsFreshNameOf(const fs::path& file, const std::string& name) {
 
 [[noreturn]] void ThrowError(const fs::path& file) { throw std::system_error(errno, std::generic_category(), file); }
 
-bool IsRegular(const FileDescriptor& file) {
-  struct stat status {};
-  return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+/// Who may read what the game writes in the player's folder: the player alone.
+constexpr mode_t kOwnMode = 0600;
+
+int FlagsFor(Opening opening) {
+  constexpr int kAlways = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  switch (opening) {
+    case Opening::Read: return O_RDONLY | kAlways;
+    case Opening::Write: return O_WRONLY | O_CREAT | kAlways;
+    case Opening::Hold: return O_RDWR | O_CREAT | kAlways;
+  }
+  return kAlways;
+}
+
+bool IsOneFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// A regular file with no name but this one, or but this one and `twin`.
+bool IsOwn(const struct stat& status, const fs::path& twin) {
+  if (!S_ISREG(status.st_mode)) return false;
+  if (status.st_nlink == 1) return true;
+  struct stat twinStatus {};
+  return status.st_nlink == 2 && !twin.empty() && lstat(twin.c_str(), &twinStatus) == 0 &&
+         IsOneFile(status, twinStatus);
 }
 
 std::optional<std::string> ReadAll(const FileDescriptor& file) {
@@ -58,6 +80,12 @@ FileDescriptor::~FileDescriptor() {
   if (_descriptor >= 0) close(_descriptor);
 }
 
+bool FileDescriptor::IsAt(const fs::path& file) const {
+  struct stat opened {};
+  struct stat named {};
+  return fstat(_descriptor, &opened) == 0 && lstat(file.c_str(), &named) == 0 && IsOneFile(opened, named);
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
@@ -67,17 +95,19 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return bytes;
 }
 
-std::optional<std::string> ReadOwnFile(const fs::path& file) {
-  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!IsRegular(opened)) return std::nullopt;
-  return ReadAll(opened);
+// Emptied only once it is known to be the game's own: opening with O_TRUNC would empty whatever stood there.
+FileDescriptor OpenOwnFile(const fs::path& file, Opening opening, const fs::path& twin) {
+  FileDescriptor opened(open(file.c_str(), FlagsFor(opening), kOwnMode));
+  struct stat status {};
+  if (!opened || fstat(opened.get(), &status) != 0 || !IsOwn(status, twin)) return FileDescriptor();
+  if (opening == Opening::Write && ftruncate(opened.get(), 0) != 0) return FileDescriptor();
+  return opened;
 }
 
-// Emptied only once it is known to be a file: opening with O_TRUNC would empty whatever stood there.
-FileDescriptor OpenOwnFileToWrite(const fs::path& file) {
-  FileDescriptor opened(open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-  if (!IsRegular(opened) || ftruncate(opened.get(), 0) != 0) return FileDescriptor();
-  return opened;
+std::optional<std::string> ReadOwnFile(const fs::path& file, const fs::path& twin) {
+  const FileDescriptor opened = OpenOwnFile(file, Opening::Read, twin);
+  if (!opened) return std::nullopt;
+  return ReadAll(opened);
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
@@ -96,10 +126,16 @@ bool IsTaken(const fs::path& file) {
   return fs::exists(fs::symlink_status(file, ignored));
 }
 
-bool IsTakenByOther(const fs::path& file) {
-  std::error_code ignored;
-  const fs::file_status status = fs::symlink_status(file, ignored);
-  return fs::exists(status) && !fs::is_regular_file(status);
+bool IsTakenByOther(const fs::path& file, const fs::path& twin) {
+  struct stat status {};
+  return lstat(file.c_str(), &status) == 0 && !IsOwn(status, twin);
+}
+
+fs::path SetAside(const fs::path& file) {
+  fs::path aside = WithSuffix(file, ".bad");
+  for (int number = 2; IsTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".bad.{}", number));
+  fs::rename(file, aside);
+  return aside;
 }
 
 fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
@@ -128,14 +164,22 @@ int RemoveLeftoverFreshFiles(const fs::path& file) {
   return removed;
 }
 
+void SyncFolderOf(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!opened || fsync(opened.get()) != 0) ThrowError(file);
+}
+
 void ReplaceFileDurably(const fs::path& file, std::string_view bytes) {
   const fs::path fresh = WriteFreshFileBeside(file, bytes);
   std::error_code error;
   fs::rename(fresh, file, error);
-  if (!error) return;
-  std::error_code ignored;
-  fs::remove(fresh, ignored);
-  throw std::system_error(error, file);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    throw std::system_error(error, file);
+  }
+  SyncFolderOf(file);
 }
 
 }  // namespace engine

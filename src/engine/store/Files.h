@@ -19,6 +19,9 @@ class FileDescriptor final {
   explicit operator bool() const { return _descriptor >= 0; }
   int get() const { return _descriptor; }
 
+  /// Whether it is still the file that stands at that name.
+  bool IsAt(const std::filesystem::path& file) const;
+
  private:
   int _descriptor;
 };
@@ -26,20 +29,32 @@ class FileDescriptor final {
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// For the player's own files, where anyone may have put anything: nothing, too, when what stands at the name is not a
-/// regular file. A link is not followed and a pipe is not waited on.
-std::optional<std::string> ReadOwnFile(const std::filesystem::path& file);
+/// What one of the game's own files is opened for.
+enum class Opening {
+  Read,   ///< reading, as it is
+  Write,  ///< writing, made when missing and emptied
+  Hold,   ///< reading and writing, made when missing and left as it is: a file to lock
+};
 
-/// Opens one of the player's own files for writing, emptied. Empty when what stands at the name is not a regular
-/// file, or cannot be written: a link is not followed and a pipe is not waited on.
-FileDescriptor OpenOwnFileToWrite(const std::filesystem::path& file);
+/// The one way to open the game's own files in the player's folder, where anyone may have put anything. Empty when
+/// the file cannot be opened, or when what stands at the name is not a regular file with a single link: a symbolic
+/// link is not followed, a pipe is not waited on, and a file that also has a name elsewhere is neither read nor
+/// written through. `twin`, when given, is the one other name that the file may have: a save and its backup are one
+/// file for a moment in each flush.
+FileDescriptor OpenOwnFile(const std::filesystem::path& file, Opening opening, const std::filesystem::path& twin = {});
+/// Nothing, too, when the file is not one of the game's own, as `OpenOwnFile` tells.
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& file, const std::filesystem::path& twin = {});
 /// False when not all the bytes could be written.
 bool WriteAll(const FileDescriptor& file, std::string_view bytes);
 
 /// Whether something stands at the name, a broken link included.
 bool IsTaken(const std::filesystem::path& file);
-/// Whether that is something other than a regular file: a folder, a link, a pipe.
-bool IsTakenByOther(const std::filesystem::path& file);
+/// Whether that is something that `OpenOwnFile` would not open: a folder, a link, a pipe, a file with another name.
+bool IsTakenByOther(const std::filesystem::path& file, const std::filesystem::path& twin = {});
+
+/// Renames what stands at `file` to NAME.bad, or NAME.bad.2 and so on when that is taken, and gives the new name.
+/// Throws a `std::system_error`.
+std::filesystem::path SetAside(const std::filesystem::path& file);
 
 /// Writes the bytes to a new file beside `file`, under a fresh name that is made exclusively, so that nothing already
 /// standing there is followed, waited on or in the way. Returns when they are on the disk, and gives the new name.
@@ -51,8 +66,12 @@ std::filesystem::path WriteFreshFileBeside(const std::filesystem::path& file, st
 /// `file`. Gives how many went.
 int RemoveLeftoverFreshFiles(const std::filesystem::path& file);
 
-/// Puts the bytes at `file`, whole or not at all: whatever stood there is replaced, never written through. Throws a
-/// `std::system_error`, leaving what stood there.
+/// Returns when the names in the folder, as they are now, are on the disk: without it, a power cut can undo a rename
+/// that has already returned.
+void SyncFolderOf(const std::filesystem::path& file);
+
+/// Puts the bytes at `file`, whole or not at all: whatever stood there is replaced, never written through. Returns
+/// when that is on the disk. Throws a `std::system_error`, leaving what stood there.
 void ReplaceFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
 /// "save.json" and ".bak" give "save.json.bak".

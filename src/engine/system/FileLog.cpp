@@ -15,7 +15,7 @@ std::string_view PrefixOf(LogLevel level) {
 }  // namespace
 
 FileLog::FileLog(std::filesystem::path file, std::size_t maxBytes)
-    : _file(std::move(file)), _maxBytes(maxBytes), _stream(OpenOwnFileToWrite(_file)) {
+    : _file(std::move(file)), _maxBytes(maxBytes), _stream(OpenOwnFile(_file, Opening::Write)) {
   std::error_code ignored;
   if (_stream) std::filesystem::remove(WithSuffix(_file, kOldSuffix), ignored);
 }
@@ -32,7 +32,7 @@ void FileLog::Write(LogLevel level, std::string_view line) {
 void FileLog::StartNewFile() {
   std::error_code ignored;
   std::filesystem::rename(_file, WithSuffix(_file, kOldSuffix), ignored);
-  _stream = OpenOwnFileToWrite(_file);
+  _stream = OpenOwnFile(_file, Opening::Write);
   _bytes = 0;
 }
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// A log file that starts empty. When it is full it becomes NAME.old and a new one begins, so the latest lines are
-/// always there. Errors also go to standard error, even when the file cannot be written, and when something other
-/// than a regular file stands at its name, standard error is all.
+/// always there. Errors also go to standard error, even when the file cannot be written, and when something that is
+/// not the game's own file stands at its name (see `OpenOwnFile`), standard error is all.
 class FileLog final : public LogSink {
  public:
   explicit FileLog(std::filesystem::path file, std::size_t maxBytes = 1 << 20);

@@ -81,11 +81,39 @@ TEST_F(FileStoreTest, AnUnreadableBackupThatWasTheLastHopeIsReportedAndKeptToo) 
   EXPECT_THAT(log.errors, testing::Contains(HasSubstr("save.json.bak cannot be read")));
 }
 
-TEST_F(FileStoreTest, AKillBetweenTheTwoRenamesLosesOnlyThatFlush) {
-  SaveLevel(4);
-  rename(folder / "save.json", folder / "save.json.bak");
-  folder.Write("save.json.tmp-f7Qk2p", R"({"level": 5})");
-  EXPECT_EQ(Open().GetInt("level"), 4);
+TEST_F(FileStoreTest, AKillAtAnyStepOfAFlushLeavesTheLastSaveOrTheOneBeforeAndTheNextFlushWorks) {
+  namespace fs = std::filesystem;
+  using Step = std::function<void(const fs::path&)>;
+  // The steps of the flush of level 5 over level 4, whose backup holds level 3.
+  const std::vector<std::pair<std::string, Step>> steps{
+      {"the fresh file written",
+       [](const fs::path& here) { std::ofstream(here / "save.json.tmp-f7Qk2p") << R"({"level": 5})"; }},
+      {"the old backup removed", [](const fs::path& here) { fs::remove(here / "save.json.bak"); }},
+      {"the backup made",
+       [](const fs::path& here) { fs::create_hard_link(here / "save.json", here / "save.json.bak"); }},
+      {"the fresh file renamed",
+       [](const fs::path& here) { fs::rename(here / "save.json.tmp-f7Qk2p", here / "save.json"); }},
+  };
+  for (std::size_t done = 1; done <= steps.size(); ++done) {
+    SCOPED_TRACE("killed after " + steps[done - 1].first);
+    const support::TemporaryFolder here;
+    const auto open = [&] { return FileStore(here / "save.json", log); };
+    for (const int level : {3, 4}) {
+      FileStore store = open();
+      store.SetInt("level", level);
+      store.Flush();
+    }
+    for (std::size_t step = 0; step < done; ++step) steps[step].second(here.path());
+
+    FileStore store = open();
+    const int level = store.GetInt("level");
+    EXPECT_EQ(level, done == steps.size() ? 5 : 4);
+    store.SetInt("level", 6);
+    store.Flush();
+    EXPECT_EQ(open().GetInt("level"), 6);
+    EXPECT_THAT(here.Read("save.json.bak"), testing::Optional(HasSubstr(fmt::format(R"("level": {})", level))));
+  }
+  EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndIsTriedAgain) {
@@ -108,7 +136,7 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndI
 
 TEST_F(FileStoreTest, WhatStandsAtItsNamesIsNeverFollowedWaitedOnOrInTheWay) {
   folder.Write("elsewhere", "not the game's");
-  for (const Odd odd : {Odd::LinkToAFile, Odd::Pipe, Odd::Folder}) {
+  for (const Odd odd : {Odd::LinkToAFile, Odd::Pipe, Odd::Folder, Odd::SecondNameOfAFile}) {
     for (const std::string name : {"save.json", "save.json.bak", "save.json.tmp"}) {
       SCOPED_TRACE(fmt::format("{} at {}", static_cast<int>(odd), name));
       const support::TemporaryFolder here;

@@ -20,8 +20,9 @@ TEST(FileLogTest, StartsEmptyAndPrintsOnlyErrors) {
   EXPECT_EQ(folder.Read("game.log"), "one\nwarning: two\nerror: three\n");
 }
 
-TEST(FileLogTest, SomethingOtherThanAFileAtItsNameIsLeftAloneAndErrorsArePrintedAllTheSame) {
-  for (const support::Odd odd : {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder}) {
+TEST(FileLogTest, SomethingOtherThanAFileOfItsOwnAtItsNameIsLeftAloneAndErrorsArePrintedAllTheSame) {
+  for (const support::Odd odd :
+       {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder, support::Odd::SecondNameOfAFile}) {
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "game.log", folder / "elsewhere");

@@ -1,0 +1,73 @@
+#include <csignal>
+#include <fstream>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "desktop/TracedGame.h"
+#include "engine/store/Files.h"
+
+namespace desktop {
+namespace {
+
+/// How often the calls in the file renamed something over the save.
+int TimesReplaced(const std::filesystem::path& calls, const std::string& save) {
+  int times = 0;
+  std::ifstream lines(calls);
+  for (std::string line; std::getline(lines, line);) {
+    times += line.starts_with("rename(") && line.ends_with(fmt::format(", \"{}\") = 0", save));
+  }
+  return times;
+}
+
+// What a launch does to the disk, in the order that the kernel sees it. The saves are made on the main thread, the
+// one that is traced. A kill at any of these steps is tried in KillTest; a power cut can only be reasoned about:
+// save.json is never renamed away, its backup is a link made before the fresh file is renamed over it, and the
+// folder is synced after each rename, so that a flush that has returned cannot be undone.
+TEST(DurableSave, ReplacesTheSaveInOneStepAfterKeepingTheBackupAndSyncsTheFolder) {
+  const Home home(SaveAt({0, 1, 1}));
+  const support::TemporaryFolder folderOfCalls;
+  const std::filesystem::path calls = folderOfCalls / "calls";
+  const std::string save = home.saveFile().string();
+  const std::string folder = home.gameFolder().string();
+  TracedGame traced(home, {"-o", calls, "-e", "trace=openat,fsync,rename,renameat,renameat2,link,linkat"});
+  const pid_t game = traced.game();
+  // The game flushes this once the first board is set up.
+  WaitUntil("the first save", [&] {
+    return traced.tracer().HasEnded() ||
+           engine::ReadFile(save).value_or("").find("current_attempt") != std::string::npos;
+  });
+  kill(game, SIGTERM);
+  ASSERT_EQ(traced.tracer().WaitForEnd(), EXIT_SUCCESS);
+
+  enum class Step { None, BackupKept, Replaced, FolderOpened };
+  Step step = Step::None;
+  std::string folderDescriptor;
+  int synced = 0;
+  const int replaced = TimesReplaced(calls, save);
+  std::ifstream lines(calls);
+  const std::regex folderOpened(fmt::format(R"(openat\(AT_FDCWD, "{}", [^)]*O_DIRECTORY[^)]*\) = (\d+))", folder));
+  for (std::string line; std::getline(lines, line);) {
+    SCOPED_TRACE(line);
+    std::smatch match;
+    EXPECT_EQ(line.find(fmt::format("rename(\"{}\"", save)), line.npos) << "save.json is never renamed away";
+    if (line.find(fmt::format("link(\"{}\", \"{}.bak\") = 0", save, save)) != line.npos) {
+      step = Step::BackupKept;
+    } else if (line.starts_with("rename(") && line.ends_with(fmt::format(", \"{}\") = 0", save))) {
+      EXPECT_EQ(step, Step::BackupKept);
+      step = Step::Replaced;
+    } else if (step == Step::Replaced && std::regex_search(line, match, folderOpened)) {
+      step = Step::FolderOpened;
+      folderDescriptor = match[1];
+    } else if (step == Step::FolderOpened &&
+               std::regex_match(line, std::regex(fmt::format(R"(fsync\({}\) += 0)", folderDescriptor)))) {
+      step = Step::None;
+      ++synced;
+    }
+  }
+  EXPECT_GE(replaced, 1);
+  EXPECT_EQ(synced, replaced);
+}
+
+}  // namespace
+}  // namespace desktop
