@@ -24,7 +24,7 @@ void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
   // fresh file beside one is what a kill cut short. Without the lock, it may be another copy's on its way in.
   int removed = 0;
   if (isHeld) {
-    for (const char* name : {"save.json", "device-id", FolderLock::kFile})
+    for (const char* name : {"save.json", "save.json.bak", "device-id", FolderLock::kFile})
       removed += engine::RemoveLeftoverFreshFiles(folder / name);
   }
   if (removed > 0) {

@@ -69,5 +69,25 @@ TEST(DurableSave, ReplacesTheSaveInOneStepAfterKeepingTheBackupAndSyncsTheFolder
   EXPECT_EQ(synced, replaced);
 }
 
+// As on a FAT stick or some network folders, which have no hard links.
+TEST(DurableSave, WhereTheFolderCannotHoldLinksTheBackupIsAWholeCopy) {
+  const Home home(SaveAt({0, 1, 1}));
+  TracedGame traced(home, {"-o", "/dev/null", "-e", "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"});
+  const pid_t game = traced.game();
+  WaitUntil("the first save", [&] {
+    return traced.tracer().HasEnded() ||
+           engine::ReadFile(home.saveFile()).value_or("").find("current_attempt") != std::string::npos;
+  });
+  kill(game, SIGTERM);
+  ASSERT_EQ(traced.tracer().WaitForEnd(), EXIT_SUCCESS);
+  EXPECT_EQ(traced.tracer().Printed(), "");
+  // Each flush keeps the one before it, so the launch's last is kept and the backup is a save of this launch's.
+  EXPECT_THAT(engine::ReadFile(home.saveFile().string() + ".bak").value_or(""),
+              testing::HasSubstr("\"current_attempt\""));
+  EXPECT_EQ(hard_link_count(home.saveFile()), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.gameFolder()), {}), 5)
+      << "save.json, its backup, device-id, the lock and the log, and nothing that a copy left";
+}
+
 }  // namespace
 }  // namespace desktop

@@ -39,10 +39,16 @@ std::string ToText(const KeyValueStore::Values& values) {
 }
 
 /// The backup is a second name of the file that is about to be replaced, made before the fresh file takes its place:
-/// so the save's own name never stands empty, and a kill in between leaves the two names on one good file.
+/// so the save's own name never stands empty, and a kill in between leaves the two names on one good file. A file
+/// system without links (FAT, some network ones) gets a whole copy instead, put in place as a save is.
 void KeepAsBackup(const fs::path& file, const fs::path& backup) {
   fs::remove(backup);
-  fs::create_hard_link(file, backup);
+  std::error_code linking;
+  fs::create_hard_link(file, backup, linking);
+  if (!linking) return;
+  const std::optional<std::string> previous = ReadOwnFile(file);
+  if (!previous) throw std::system_error(linking, backup);
+  ReplaceFileDurably(backup, *previous);
 }
 
 }  // namespace
