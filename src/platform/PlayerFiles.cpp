@@ -41,7 +41,7 @@ void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
 void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
   if (engine::IsTakenByOther(file)) {
     _log.Write(engine::LogLevel::Warning,
-               fmt::format("{} is not a file, so the device id lasts for this run", file.string()));
+               fmt::format("{} is not a file of the game's own, so the device id lasts for this run", file.string()));
     return;
   }
   const std::string kept = engine::ReadOwnFile(file).value_or("");
