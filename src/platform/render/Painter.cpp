@@ -99,6 +99,27 @@ void Painter::Clip(const PixelRect& rect) {
   ApplyClip();
 }
 
+Texture Painter::NewCanvas() const {
+  // The same format as the window's, so that a copy to it is a copy of bytes and blending gives the same pixels.
+  SDL_Window* const window = SDL_RenderGetWindow(&_renderer);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  Texture canvas = Texture::Target(_renderer, format, OutputSize());
+  canvas.isOpaque = true;  // it is covered from the margins up before anything is drawn on it
+  return canvas;
+}
+
+void Painter::DrawOn(const Texture* canvas) {
+  SDL_SetRenderTarget(&_renderer, canvas ? canvas->handle.get() : nullptr);
+  ApplyClip();  // a change of target forgets it
+}
+
+void Painter::CopyFrom(const Texture& canvas, const PixelRect& rect) {
+  Clip(rect);
+  const SDL_Rect pixels = ToSdl(rect);
+  SDL_SetTextureBlendMode(canvas.handle.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&_renderer, canvas.handle.get(), &pixels, &pixels);
+}
+
 void Painter::Cover(const PixelRect& rect, Color color) {
   const auto [r, g, b, a] = ToSdl(color);
   const SDL_Rect pixels = ToSdl(rect);

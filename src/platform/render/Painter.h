@@ -20,8 +20,18 @@ class Painter final {
  public:
   explicit Painter(SDL_Renderer& renderer);
 
+  /// Only SDL's own software renderer keeps what it drew on the window from one frame to the next.
+  bool isSoftware() const { return _isSoftware; }
   engine::Vec2i OutputSize() const;
   void Clip(const PixelRect& rect);
+
+  /// A picture as large as the output, in its pixel format, to draw on in place of it. A default one when there is no
+  /// room for it.
+  Texture NewCanvas() const;
+  /// Draws on that picture from now on, or on the output again when it is null.
+  void DrawOn(const Texture* canvas);
+  /// Copies those pixels of a picture that `NewCanvas` made to the same pixels of what is drawn on.
+  void CopyFrom(const Texture& canvas, const PixelRect& rect);
 
   /// Sets the pixels to an opaque colour, without blending.
   void Cover(const PixelRect& rect, engine::Color color);
