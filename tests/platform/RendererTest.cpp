@@ -6,9 +6,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/draw/DrawList.h"
 #include "platform/data/GameData.h"
+#include "platform/pictures/Pixels.h"
 #include "platform/render/FrameCache.h"
 #include "platform/render/GlyphCache.h"
-#include "platform/pictures/Pixels.h"
 #include "platform/render/Snapshot.h"
 #include "support/HeadlessGame.h"
 
