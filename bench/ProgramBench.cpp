@@ -193,40 +193,55 @@ Scene MovesPulsing() {
           }};
 }
 
-/// The share of a core that the program takes while the scene on the screen keeps changing.
-double ShareOfCore(Desktop& desktop, const Process& program) {
+/// What a program took while the scene on the screen kept changing.
+struct Busyness {
+  double shareOfCore;
+  double picturesPerSecond;  ///< the changes that reached the screen
+};
+
+Busyness WatchBusy(Desktop& desktop, const Process& program) {
   const Stopwatch elapsed(CLOCK_MONOTONIC);
   const Stopwatch busy = program.StartStopwatch();
-  while (elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count()) {
+  int pictures = 0;
+  for (; elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count(); ++pictures) {
     if (!desktop.screen.WaitForPicture(500ms)) throw std::runtime_error("The scene stands still");
   }
-  return busy.milliseconds() / elapsed.milliseconds();
+  return {busy.milliseconds() / elapsed.milliseconds(), 1000 * pictures / elapsed.milliseconds()};
 }
 
 /// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns. The limit holds
-/// against the cheapest of them; the two others are told beside it.
+/// against the cheapest of them; the two others are told beside it. The game's memory is held against a bare window's
+/// at the end of the last round.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
   Desktop desktop(monitor, scene.start);
   std::array<Samples, kFloors.size()> floors;
   Samples game;
+  Samples pictures;
+  double peak = 0;
   while (state.KeepRunning()) {
     for (std::size_t i = 0; i < kFloors.size(); ++i) {
-      floors[i].Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow(kFloors[i])));
+      floors[i].Add(WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i])).shareOfCore);
     }
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
     scene.bringUp(desktop);
-    game.Add(ShareOfCore(desktop, *program));
+    const Busyness busyness = WatchBusy(desktop, *program);
+    game.Add(busyness.shareOfCore);
+    pictures.Add(busyness.picturesPerSecond);
+    peak = program->PeakMegabytes();
   }
   const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
   const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
-  Record({fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y), game.Median() / cheapest, 0.25,
-          "x",
+  const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
+  Record({name, game.Median() / cheapest, 0.25, "x",
           fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
-                      "{:.1f}% with the software renderer, {:.1f}% with the default one",
+                      "{:.1f}% with the software renderer, {:.1f}% with the default one; {:.0f} pictures a second",
                       percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
                       percent(floors[std::size_t(Floor::SoftwareRenderer)]),
-                      percent(floors[std::size_t(Floor::DefaultRenderer)]))});
+                      percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median())});
+  const double bare = desktop.StartBareWindow()->PeakMegabytes();
+  Record({name + ": peak memory", peak - bare, 80, "MB",
+          fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});
 }
 
 BENCHMARK(FirstPicture)->Iterations(21);

@@ -148,7 +148,9 @@ void Painter::Paint(const Corners& corners, const Texture& texture, Corners poin
 }
 
 // In software, only a copy of an upright rectangle is smoothed. A clip that cuts a smoothed copy would shift what it
-// shows by a fraction of a pixel, so such a copy is stretched whole, and the stretched one is cut.
+// shows by a fraction of a pixel, so such a copy is stretched whole, and the stretched one is cut. The stretched one
+// is kept, as stretching costs half as much as the blending itself: something that grows and shrinks, or moves, comes
+// back to the same sizes and is stretched once for each.
 void Painter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
   const Vec2 size(texture.size);
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
@@ -157,13 +159,13 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   if (SDL_RectEmpty(&target)) return;
 
   const bool isStretched = source.w != target.w || source.h != target.h;
-  if (isStretched && !(_clip && _clip->Contains(FromSdl(target)))) {
+  if (isStretched) {
     const Texture* stretched =
         Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
-    if (stretched) Copy(*stretched, nullptr, target, tint);
-  } else {
-    Copy(texture, &source, target, tint);
+    if (stretched) return Copy(*stretched, nullptr, target, tint);
+    if (_clip && !_clip->Contains(FromSdl(target))) return;
   }
+  Copy(texture, &source, target, tint);
 }
 
 // Blending an opaque pixel gives the pixel itself, only at greater cost.
