@@ -112,6 +112,8 @@ void Renderer::FinishFrame() {
 std::size_t Renderer::FindChanges(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {
   _changed.Clear();
   _pairing.Find(_kept, quads);
+  _pairing.PairAlike(_kept, quads,
+                     [&](const Quad& kept, const Quad& quad) { return LooksAlike(kept, quad, viewport, window); });
   std::size_t lowestChange = quads.size();
   std::size_t next = quads.size();  // the place in the new list of the next quad that stayed
   for (std::size_t i = _kept.size(); i-- > 0;) {
@@ -136,6 +138,15 @@ std::size_t Renderer::FindChanges(std::span<const Quad> quads, const Viewport& v
     }
   }
   return _changed.IsEmpty() ? keptSplit : ChooseSplit(lowestChange, keptSplit, quads.size());
+}
+
+// A picture drawn the same from the same part of the same copy of it, within the same clip. A glyph's copy, and so
+// where it lies, is not known without making it.
+bool Renderer::LooksAlike(const Quad& kept, const Quad& quad, const Viewport& viewport, const PixelRect& window) const {
+  const bool isSamePart = quad.sprite && kept.sprite == quad.sprite && kept.spriteScale == quad.spriteScale &&
+                          kept.spritePoints == quad.spritePoints && !kept.glyph.character && !quad.glyph.character;
+  return isSamePart && ClipOf(kept, viewport, window) == ClipOf(quad, viewport, window) &&
+         _painter.PaintsAlike(SquareOf(kept, viewport), kept.color, SquareOf(quad, viewport), quad.color);
 }
 
 void Renderer::FindAll(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {

@@ -46,6 +46,8 @@ class Renderer final {
 
   /// Gives where to split the list.
   std::size_t FindChanges(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
+  bool LooksAlike(const engine::Quad& kept, const engine::Quad& quad, const Viewport& viewport,
+                  const PixelRect& window) const;
   void FindAll(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
   std::size_t ChooseSplit(std::size_t lowestChange, std::size_t keptSplit, std::size_t count);
   void FindChangesBelow(std::size_t split);
