@@ -217,10 +217,13 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   std::array<Samples, kFloors.size()> floors;
   Samples game;
   Samples pictures;
+  Samples floorPictures;  // of the cheapest, which shows every frame: what the count of pictures reaches
   double peak = 0;
   while (state.KeepRunning()) {
     for (std::size_t i = 0; i < kFloors.size(); ++i) {
-      floors[i].Add(WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i])).shareOfCore);
+      const Busyness busyness = WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i]));
+      floors[i].Add(busyness.shareOfCore);
+      if (kFloors[i] == Floor::WindowPixels) floorPictures.Add(busyness.picturesPerSecond);
     }
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
@@ -233,12 +236,14 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
   const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
   const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
-  Record({name, game.Median() / cheapest, 0.25, "x",
-          fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
-                      "{:.1f}% with the software renderer, {:.1f}% with the default one; {:.0f} pictures a second",
-                      percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
-                      percent(floors[std::size_t(Floor::SoftwareRenderer)]),
-                      percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median())});
+  Record(
+      {name, game.Median() / cheapest, 0.25, "x",
+       fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
+                   "{:.1f}% with the software renderer, {:.1f}% with the default one; {:.0f} pictures a second "
+                   "against {:.0f}",
+                   percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
+                   percent(floors[std::size_t(Floor::SoftwareRenderer)]),
+                   percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median(), floorPictures.Median())});
   const double bare = desktop.StartBareWindow()->PeakMegabytes();
   Record({name + ": peak memory", peak - bare, 80, "MB",
           fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});
