@@ -40,6 +40,14 @@ struct Monitor {
 constexpr Monitor kCommonMonitor{{1920, 1080}, {540, 960}};
 constexpr Monitor kLargeMonitor{{3840, 2160}, {1080, 1920}};
 
+/// Ways to copy a whole picture to the window, the dearest first.
+enum class Floor {
+  DefaultRenderer,   ///< SDL's default renderer: here OpenGL, which the processor draws
+  SoftwareRenderer,  ///< SDL's software renderer, whose picture SDL shows through an OpenGL texture
+  WindowPixels,      ///< SDL's software renderer on the window's own pixels: the cheapest full copy without a card
+};
+constexpr std::array kFloors{Floor::DefaultRenderer, Floor::SoftwareRenderer, Floor::WindowPixels};
+
 /// A screen, and a player's folder that resumes on the largest board, or on another.
 class Desktop final {
  public:
@@ -61,11 +69,12 @@ class Desktop final {
   std::unique_ptr<Process> StartBareWindow() {
     return Start({SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x), std::to_string(_window.y)});
   }
-  /// One that shows a whole picture each frame, by SDL's default renderer or by its software one.
-  std::unique_ptr<Process> StartBusyBareWindow(bool inSoftware = false) {
+  /// One that copies a picture as large as itself to the screen each frame, drawn as the floor says.
+  std::unique_ptr<Process> StartBusyBareWindow(Floor floor) {
     std::vector<std::string> command{SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x),
                                      std::to_string(_window.y), "every-frame"};
-    if (inSoftware) command.insert(command.begin(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    if (floor != Floor::DefaultRenderer) command.insert(command.begin(), "SDL_RENDER_DRIVER=software");
+    if (floor == Floor::WindowPixels) command.insert(command.begin(), "SDL_FRAMEBUFFER_ACCELERATION=0");
     return Start(std::move(command));
   }
   Vec2i ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_window).ToWindow(canvasPoint); }
@@ -184,36 +193,60 @@ Scene MovesPulsing() {
           }};
 }
 
-/// The share of a core that the program takes while the scene on the screen keeps changing.
-double ShareOfCore(Desktop& desktop, const Process& program) {
+/// What a program took while the scene on the screen kept changing.
+struct Busyness {
+  double shareOfCore;
+  double picturesPerSecond;  ///< the changes that reached the screen
+};
+
+Busyness WatchBusy(Desktop& desktop, const Process& program) {
   const Stopwatch elapsed(CLOCK_MONOTONIC);
   const Stopwatch busy = program.StartStopwatch();
-  while (elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count()) {
+  int pictures = 0;
+  for (; elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count(); ++pictures) {
     if (!desktop.screen.WaitForPicture(500ms)) throw std::runtime_error("The scene stands still");
   }
-  return busy.milliseconds() / elapsed.milliseconds();
+  return {busy.milliseconds() / elapsed.milliseconds(), 1000 * pictures / elapsed.milliseconds()};
 }
 
-/// The game, and a bare window that shows a whole picture each frame, in turns. The limit holds against SDL's default
-/// renderer; what the bare window takes with SDL's software renderer, which the game draws with here, is told beside
-/// it.
+/// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns. The limit holds
+/// against the cheapest of them; the two others are told beside it. The game's memory is held against a bare window's
+/// at the end of the last round.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
   Desktop desktop(monitor, scene.start);
-  Samples bare;
-  Samples bareInSoftware;
+  std::array<Samples, kFloors.size()> floors;
   Samples game;
+  Samples pictures;
+  Samples floorPictures;  // of the cheapest, which shows every frame: what the count of pictures reaches
+  double peak = 0;
   while (state.KeepRunning()) {
-    bare.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow()));
-    bareInSoftware.Add(ShareOfCore(desktop, *desktop.StartBusyBareWindow(/*inSoftware=*/true)));
+    for (std::size_t i = 0; i < kFloors.size(); ++i) {
+      const Busyness busyness = WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i]));
+      floors[i].Add(busyness.shareOfCore);
+      if (kFloors[i] == Floor::WindowPixels) floorPictures.Add(busyness.picturesPerSecond);
+    }
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
     scene.bringUp(desktop);
-    game.Add(ShareOfCore(desktop, *program));
+    const Busyness busyness = WatchBusy(desktop, *program);
+    game.Add(busyness.shareOfCore);
+    pictures.Add(busyness.picturesPerSecond);
+    peak = program->PeakMegabytes();
   }
-  Record({fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y), game.Median() / bare.Median(),
-          1.25, "x",
-          fmt::format("of a bare window's processor time: {:.1f}% of a core against {:.1f}% ({:.1f}% in software)",
-                      100 * game.Median(), 100 * bare.Median(), 100 * bareInSoftware.Median())});
+  const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
+  const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
+  const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
+  Record(
+      {name, game.Median() / cheapest, 0.25, "x",
+       fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
+                   "{:.1f}% with the software renderer, {:.1f}% with the default one; {:.0f} pictures a second "
+                   "against {:.0f}",
+                   percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
+                   percent(floors[std::size_t(Floor::SoftwareRenderer)]),
+                   percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median(), floorPictures.Median())});
+  const double bare = desktop.StartBareWindow()->PeakMegabytes();
+  Record({name + ": peak memory", peak - bare, 80, "MB",
+          fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});
 }
 
 BENCHMARK(FirstPicture)->Iterations(21);

@@ -87,16 +87,12 @@ Window::Window(const GameData& data)
     : _video(ConfiguredVideo()),
       _window(OpenWindow(_video, data)),
       _sdlRenderer(OpenRenderer(*_window)),
-      _isSoftware(IsSoftware(*_sdlRenderer)),
-      // A card's buffers hold no picture from one frame to the next, and a card draws a whole one in no time.
-      _renderer(*_sdlRenderer, data, kLoadTimePerFrame,
-                _isSoftware ? Renderer::Keeping::Picture : Renderer::Keeping::Nothing) {
+      _renderer(*_sdlRenderer, data, kLoadTimePerFrame) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
   _renderer.Hurry();  // the sooner the first picture the better, and the next few sharpen it
 }
 
 bool Window::Show(const engine::DrawList& list) {
-  if (std::exchange(_isStale, false)) _renderer.Forget();
   const Region& changed = _renderer.Draw(list);
   if (!changed.IsEmpty()) Present(changed);
   _renderer.FinishFrame();
@@ -111,7 +107,7 @@ Vec2i Window::size() const {
 
 void Window::Present(const Region& changed) {
   if (!std::exchange(_hasAppeared, true)) SDL_ShowWindow(_window.get());
-  if (!_isSoftware) return SDL_RenderPresent(_sdlRenderer.get());
+  if (!_renderer.keepsPicture()) return SDL_RenderPresent(_sdlRenderer.get());
   SDL_RenderFlush(_sdlRenderer.get());
   std::vector<SDL_Rect> parts;
   for (const PixelRect& part : changed.rects()) {

@@ -17,7 +17,7 @@ class Window final {
   /// Once a frame. Draws only what would change on the screen, and tells whether anything did.
   bool Show(const engine::DrawList& list);
   /// The next `Show` draws everything.
-  void Invalidate() { _isStale = true; }
+  void Invalidate() { _renderer.Forget(); }
 
   /// In the units of mouse positions, which on a dense screen are larger than pixels.
   engine::Vec2i size() const;
@@ -28,9 +28,7 @@ class Window final {
   Subsystem _video;
   Owned<SDL_Window> _window;
   Owned<SDL_Renderer> _sdlRenderer;
-  bool _isSoftware;
   Renderer _renderer;
-  bool _isStale = true;
   bool _hasAppeared = false;
 };
 

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/canvas/Image.h"
 #include "engine/draw/DrawList.h"
 #include "level/StoreKeys.h"
+#include "platform/data/GameData.h"
 #include "platform/pictures/Pixels.h"
 #include "platform/render/Renderer.h"
 #include "support/Boards.h"
@@ -12,6 +14,7 @@
 #include "support/Player.h"
 #include "support/Popups.h"
 #include "support/ScreenFile.h"
+#include "support/TestHost.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace platform {
@@ -117,6 +120,39 @@ TEST_F(PartialDrawing, EveryFrameDrawnInPartsLooksAsIfItWereDrawnWhole) {
   support::Driver::ReachBoard();
   EXPECT_TRUE(sawResult && sawPopup);
   EXPECT_EQ(differences, 0) << "frames of " << frames;
+}
+
+class PartialDrawingOfAScene : public testing::Test, protected support::TestHost {
+ protected:
+  const Region& DrawBoth() {
+    runtime.Draw(list);
+    whole.DrawWhole(list);
+    return inParts.Draw(list);
+  }
+
+  Runtime runtime{For(support::Data().font(), support::Data().sprites())};
+  DrawList list;
+  Picture inParts;
+  Picture whole;
+};
+
+// A picture that creeps by a tenth of a pixel a frame and fades by less than a step of its tint.
+TEST_F(PartialDrawingOfAScene, AChangeOfLessThanAPixelOrAStepOfColourDrawsNothing) {
+  SceneRoot().AddChild("Backdrop").transform().SetSizeDelta(kScreenSize).object().Add<Image>(nullptr, Color{0, 0, 1});
+  Transform& creeping = SceneRoot().AddChild("Box").transform().SetSizeDelta({300, 200});
+  Image& picture = creeping.object().Add<Image>(support::Data().sprites().Find("boxes/t_down_a"), Color{1, 1, 1, 0.5f});
+  DrawBoth();
+  constexpr float kTenthOfAPixel = 0.1f * 1080 / kWindowSize.x;
+  int drawn = 0;
+  int still = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    creeping.SetAnchoredPosition({frame * kTenthOfAPixel, 0});
+    picture.color.a = 0.5f + frame * 0.00002f;
+    (DrawBoth().IsEmpty() ? still : drawn) += 1;
+    ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
+  }
+  EXPECT_GE(still, 30) << "of 40 frames, a pixel's worth of creep being four of them";
+  EXPECT_GE(drawn, 3);
 }
 
 }  // namespace

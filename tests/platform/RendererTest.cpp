@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Image.h"
@@ -5,7 +6,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/draw/DrawList.h"
 #include "platform/data/GameData.h"
+#include "platform/pictures/Pixels.h"
 #include "platform/render/FrameCache.h"
+#include "platform/render/GlyphCache.h"
 #include "platform/render/Snapshot.h"
 #include "support/HeadlessGame.h"
 
@@ -102,6 +105,26 @@ TEST_F(RendererTest, ACapitalIsCentredInsideAnEvenOutline) {
   EXPECT_LT(glm::distance(letter.center(), Vec2(kQuarterSize) / 2.0f), 2);
   EXPECT_LT(glm::distance(outline.min, letter.min - 10.0f), 2);
   EXPECT_LT(glm::distance(outline.max, letter.max + 10.0f), 2);
+}
+
+// A glyph's footprint comes from its bounds, and a glyph drawn beyond them would leave a trail when it moves.
+TEST(GlyphCacheTest, EveryGlyphLiesWithinItsBoundsAtEverySizeAndOutline) {
+  const Owned<SDL_Surface> pixels = NewSurface({8, 8});
+  const Owned<SDL_Renderer> software = Own(SDL_CreateSoftwareRenderer(pixels.get()), "Nothing can be drawn");
+  LoadBudget budget(LoadBudget::Duration::max());
+  GlyphCache glyphs(*software, Data().font(), budget);
+  for (const char32_t character : std::u32string_view(U"Hjgq0Q,'~W|+")) {
+    for (const float outline : {0.0f, 0.05f, 0.12f}) {
+      for (float pixelSize = 6; pixelSize < 300; pixelSize *= 1.25f) {
+        const Glyph glyph{character, outline};
+        const Rect extent = glyphs.Get(glyph, pixelSize).extent;
+        const Rect bounds = glyphs.Bounds(glyph);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(bounds.min, extent.min)) &&
+                    glm::all(glm::lessThanEqual(extent.max, bounds.max)))
+            << fmt::format("{} at {} pixels, outline {}", static_cast<int>(character), pixelSize, outline);
+      }
+    }
+  }
 }
 
 TEST(FrameCacheTest, DropsTheLeastRecentlyUsedButNeverWhatTheFrameNeeds) {

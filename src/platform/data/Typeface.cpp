@@ -48,6 +48,18 @@ class Typeface::Face {
     return corner;
   }
 
+  /// The glyph's box and the line's height together, as a drawn glyph fills them, in pixels from the pen, y up.
+  engine::Rect Bounds(char32_t character) const {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    TTF_GlyphMetrics32(_font, character, &minX, &maxX, &minY, &maxY, &advance);
+    return {engine::Vec2(std::min(0, minX), std::min(TTF_FontDescent(_font), minY)),
+            engine::Vec2(std::max(advance, maxX), std::max(TTF_FontAscent(_font), maxY))};
+  }
+
   Bitmap Render(char32_t character, int size, int outline) {
     TTF_SetFontOutline(_font, 0);
     TTF_SetFontSize(_font, size);
@@ -82,6 +94,15 @@ float Typeface::Advance(char32_t previous, char32_t character) const {
 }
 
 float Typeface::CapHeight() const { return static_cast<float>(_measuring->InkCorner(U'H').y) / kMeasuringSize; }
+
+engine::Rect Typeface::InkBounds(char32_t character) const {
+  const auto [entry, isNew] = _inkBounds.try_emplace(character);
+  if (isNew) {
+    const engine::Rect bounds = _measuring->Bounds(ShapeOf(character));
+    entry->second = {bounds.min / float{kMeasuringSize}, bounds.max / float{kMeasuringSize}};
+  }
+  return entry->second;
+}
 
 Typeface::Bitmap Typeface::Render(char32_t character, int size, int outline) const {
   constexpr int kMargin = 2;  // lets ink at the very edge fade out when it is filtered

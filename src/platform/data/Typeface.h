@@ -25,6 +25,10 @@ class Typeface final : public engine::Font {
   float Advance(char32_t previous, char32_t character) const override;
   float CapHeight() const override;
 
+  /// What `Render` covers at any size, without an outline or a margin, in font sizes from the pen, y up. Found from the
+  /// measures alone, without drawing.
+  engine::Rect InkBounds(char32_t character) const;
+
   /// The character itself, or with `outline` above 0 a stroke that reaches that many pixels beyond its edge.
   Bitmap Render(char32_t character, int size, int outline) const;
 
@@ -34,6 +38,7 @@ class Typeface final : public engine::Font {
   std::unique_ptr<Face> _measuring;
   std::unique_ptr<Face> _rendering;
   mutable std::map<std::pair<char32_t, char32_t>, float> _advances;
+  mutable std::map<char32_t, engine::Rect> _inkBounds;
 };
 
 }  // namespace platform

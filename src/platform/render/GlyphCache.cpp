@@ -29,6 +29,16 @@ const GlyphCache::Entry& GlyphCache::Get(engine::Glyph glyph, float pixelSize) {
   return entry ? *entry : _cache.Add(key, _budget.Charge([&] { return Render(key); }));
 }
 
+// A glyph is drawn at one of a few sizes, whole pixels of which round the font's measures, and has its outline and a
+// clear margin of two pixels around it. At the least size that is within a few pixels of that size.
+engine::Rect GlyphCache::Bounds(engine::Glyph glyph) const {
+  constexpr float kLeastPixel = 1.0f / kSizes.front();
+  constexpr float kMarginAndRounding = 4 * kLeastPixel;
+  const engine::Rect ink = _font.InkBounds(glyph.character);
+  const float margin = std::max(glyph.outline, 0.0f) + kLeastPixel + kMarginAndRounding;
+  return {ink.min - margin, ink.max + margin};
+}
+
 GlyphCache::Key GlyphCache::KeyOf(engine::Glyph glyph, int size) {
   return {glyph.character, size, glyph.outline > 0 ? std::max<int>(1, std::lround(glyph.outline * size)) : 0};
 }

@@ -26,6 +26,8 @@ class GlyphCache final {
 
   /// For a font size in pixels on the screen.
   const Entry& Get(engine::Glyph glyph, float pixelSize);
+  /// Holds the extent of whatever `Get` gives for the glyph, at any size, also a stand-in. Draws nothing.
+  engine::Rect Bounds(engine::Glyph glyph) const;
   void EndFrame() { _cache.EndFrame(); }
 
  private:

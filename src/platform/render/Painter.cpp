@@ -1,5 +1,7 @@
 #include "platform/render/Painter.h"
 
+#include <tuple>
+
 #include <SDL.h>
 
 namespace platform {
@@ -99,6 +101,27 @@ void Painter::Clip(const PixelRect& rect) {
   ApplyClip();
 }
 
+Texture Painter::NewCanvas() const {
+  // The same format as the window's, so that a copy to it is a copy of bytes and blending gives the same pixels.
+  SDL_Window* const window = SDL_RenderGetWindow(&_renderer);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  Texture canvas = Texture::Target(_renderer, format, OutputSize());
+  canvas.isOpaque = true;  // it is covered from the margins up before anything is drawn on it
+  return canvas;
+}
+
+void Painter::DrawOn(const Texture* canvas) {
+  SDL_SetRenderTarget(&_renderer, canvas ? canvas->handle.get() : nullptr);
+  ApplyClip();  // a change of target forgets it
+}
+
+void Painter::CopyFrom(const Texture& canvas, const PixelRect& rect) {
+  Clip(rect);
+  const SDL_Rect pixels = ToSdl(rect);
+  SDL_SetTextureBlendMode(canvas.handle.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(&_renderer, canvas.handle.get(), &pixels, &pixels);
+}
+
 void Painter::Cover(const PixelRect& rect, Color color) {
   const auto [r, g, b, a] = ToSdl(color);
   const SDL_Rect pixels = ToSdl(rect);
@@ -126,8 +149,25 @@ void Painter::Paint(const Corners& corners, const Texture& texture, Corners poin
   DrawTriangles(_renderer, texture.handle.get(), corners, points, {tint, tint, tint, tint});
 }
 
+// In software an upright copy lands on whole pixels and its tint on whole steps, so a change of less than that, such as
+// a move by a fraction of a pixel, changes nothing.
+bool Painter::PaintsAlike(const Corners& one, Color oneTint, const Corners& other, Color otherTint) const {
+  const SDL_Color oneBytes = ToSdl(oneTint);
+  const SDL_Color otherBytes = ToSdl(otherTint);
+  const bool isSameTint = std::tie(oneBytes.r, oneBytes.g, oneBytes.b, oneBytes.a) ==
+                              std::tie(otherBytes.r, otherBytes.g, otherBytes.b, otherBytes.a) &&
+                          (oneTint.a >= 1) == (otherTint.a >= 1);
+  if (!isSameTint) return false;
+  if (one == other) return true;
+  return _isSoftware && IsUpright(one) && IsUpright(other) &&
+         PixelRect::Rounded({one[1], one[3]}) == PixelRect::Rounded({other[1], other[3]});
+}
+
 // In software, only a copy of an upright rectangle is smoothed. A clip that cuts a smoothed copy would shift what it
-// shows by a fraction of a pixel, so such a copy is stretched whole, and the stretched one is cut.
+// shows by a fraction of a pixel, so such a copy is stretched whole, and the stretched one is cut. The stretched one
+// is kept, as stretching costs half as much as the blending itself: something that grows and shrinks, or moves, comes
+// back to the same sizes and is stretched once for each. A large picture uncut is stretched afresh: it is seldom drawn
+// again, and keeping it would take up the memory.
 void Painter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
   const Vec2 size(texture.size);
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
@@ -136,13 +176,20 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   if (SDL_RectEmpty(&target)) return;
 
   const bool isStretched = source.w != target.w || source.h != target.h;
-  if (isStretched && !(_clip && _clip->Contains(FromSdl(target)))) {
+  const bool isCut = _clip && !_clip->Contains(FromSdl(target));
+  if (isStretched && (isCut || IsSmall(target))) {
     const Texture* stretched =
         Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
-    if (stretched) Copy(*stretched, nullptr, target, tint);
-  } else {
-    Copy(texture, &source, target, tint);
+    if (stretched) return Copy(*stretched, nullptr, target, tint);
+    if (isCut) return;
   }
+  Copy(texture, &source, target, tint);
+}
+
+bool Painter::IsSmall(const SDL_Rect& target) const {
+  constexpr long long kSmallPerWindow = 16;
+  const Vec2i window = OutputSize();
+  return kSmallPerWindow * target.w * target.h <= static_cast<long long>(window.x) * window.y;
 }
 
 // Blending an opaque pixel gives the pixel itself, only at greater cost.

@@ -19,11 +19,11 @@ namespace platform {
 /// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
 class Renderer final {
  public:
-  /// What is drawn on holds from one frame to the next.
-  enum class Keeping { Picture, Nothing };
+  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
 
-  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame,
-           Keeping keeping = Keeping::Picture);
+  /// Whether what it draws on holds the last picture, so that only the parts that it drew need to be shown. A card's
+  /// buffers hold none from one frame to the next, and a card draws a whole one in no time, so there it draws whole.
+  bool keepsPicture() const { return _painter.isSoftware(); }
 
   /// The next list is drawn from the coarsest copies of its pictures.
   void Hurry() { _budget.Forfeit(); }
@@ -44,15 +44,20 @@ class Renderer final {
     engine::Color color;
   };
 
-  void FindChanges(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
+  /// Gives where to split the list.
+  std::size_t FindChanges(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
+  bool LooksAlike(const engine::Quad& kept, const engine::Quad& quad, const Viewport& viewport,
+                  const PixelRect& window) const;
   void FindAll(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
-  void DrawPart(const PixelRect& part, std::span<const engine::Quad> quads, const Viewport& viewport,
-                const PixelRect& window);
+  std::size_t ChooseSplit(std::size_t lowestChange, std::size_t keptSplit, std::size_t count);
+  void FindChangesBelow(std::size_t split);
+  void DrawPart(const PixelRect& part, const Texture* still, std::span<const engine::Quad> quads, std::size_t from,
+                const Viewport& viewport, const PixelRect& window);
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
   Mark MarkOf(const engine::Quad& quad, const Viewport& viewport);
   /// Where it may change pixels.
-  PixelRect FootprintOf(const engine::Quad& quad, const Viewport& viewport, const PixelRect& window);
-  void Keep(std::span<const engine::Quad> quads, engine::Vec2i size);
+  PixelRect FootprintOf(const engine::Quad& quad, const Viewport& viewport, const PixelRect& window) const;
+  void Keep(std::span<const engine::Quad> quads, engine::Vec2i size, std::size_t split);
 
   Painter _painter;
   LoadBudget _budget;
@@ -60,7 +65,6 @@ class Renderer final {
   GlyphCache _glyphs;
   bool _isSharp = true;
 
-  Keeping _keeping;
   bool _isKept = false;
   engine::Vec2i _keptSize{0};
   std::vector<engine::Quad> _kept;
@@ -68,6 +72,15 @@ class Renderer final {
   std::vector<PixelRect> _footprints;  // of the list being drawn
   QuadPairing _pairing;
   Region _changed;
+
+  // The still layers: the quads of the kept list below the split, drawn from the background up on a picture of their
+  // own. A part of the window is mended by a copy from it, and only the quads above the split are drawn over that.
+  Texture _still;
+  std::size_t _split = 0;
+  Region _stillChanged;
+  /// Of the frames drawn in parts since the split was last chosen: how many, and the lowest quad that changed.
+  int _framesSinceSplit = 0;
+  std::size_t _lowestChange = 0;
 };
 
 }  // namespace platform
