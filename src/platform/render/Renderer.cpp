@@ -17,8 +17,15 @@ using engine::Vec2i;
 constexpr Color kMarginFar{0.18f, 0.28f, 0.47f};
 constexpr Color kMarginNear{0.11f, 0.16f, 0.29f};
 
+void MakeWhole(Region& region, const PixelRect& window) {
+  region.Clear();
+  region.Add(window);
+}
+
 /// Drawing more than half of the window in parts would save little, so that much is drawn whole.
-bool IsMostOf(const PixelRect& window, long area) { return 2 * area > window.Area(); }
+void WidenIfMostOf(Region& region, const PixelRect& window) {
+  if (2 * region.Area() > window.Area()) MakeWhole(region, window);
+}
 
 PixelRect ClipOf(const Quad& quad, const Viewport& viewport, const PixelRect& window) {
   return PixelRect::Rounded(viewport.ToWindow(quad.clip)) & window;
@@ -71,20 +78,16 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
     if (hasStill) FindChangesBelow(split);
   } else {
     FindAll(quads, viewport, window);
-    _stillChanged.Clear();
-    _stillChanged.Add(window);
+    MakeWhole(_stillChanged, window);
   }
   if (_changed.IsEmpty()) return _changed;
 
-  if (!keepsPicture() || IsMostOf(window, _changed.Area())) {
-    _changed.Clear();
-    _changed.Add(window);
-  }
+  if (keepsPicture())
+    WidenIfMostOf(_changed, window);
+  else
+    MakeWhole(_changed, window);
   if (hasStill) {
-    if (IsMostOf(window, _stillChanged.Area())) {
-      _stillChanged.Clear();
-      _stillChanged.Add(window);
-    }
+    WidenIfMostOf(_stillChanged, window);
     _painter.DrawOn(&_still);
     for (const PixelRect& part : _stillChanged.rects())
       DrawPart(part, nullptr, quads.first(split), 0, viewport, window);
@@ -150,8 +153,7 @@ bool Renderer::LooksAlike(const Quad& kept, const Quad& quad, const Viewport& vi
 }
 
 void Renderer::FindAll(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {
-  _changed.Clear();
-  _changed.Add(window);
+  MakeWhole(_changed, window);
   _footprints.resize(quads.size());
   for (std::size_t i = 0; i < quads.size(); ++i) _footprints[i] = FootprintOf(quads[i], viewport, window);
 }
