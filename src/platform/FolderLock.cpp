@@ -56,11 +56,12 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
 void FolderLock::Take(const fs::path& file) {
   for (int tried = 0; tried < kTries; ++tried) {
     engine::FileDescriptor opened = engine::OpenOwnFile(file, engine::Opening::Hold);
-    if (!opened && engine::IsTakenByOther(file)) {
+    if (!opened) {
+      const int error = errno;  // before the look at what stands there, which may set it anew
+      if (!engine::IsTakenByOther(file)) throw std::system_error(error, std::generic_category());
       SetOddThingAside(file);
       continue;
     }
-    if (!opened) throw std::system_error(errno, std::generic_category());
     if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) throw FolderTaken("The game is already running for this player.");
       throw std::system_error(errno, std::generic_category());
