@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw/Quad.h"
@@ -10,6 +11,17 @@ namespace engine {
 /// `Drawable::Prepare` changes holds for that object's subtree and no further.
 class DrawContext final {
  public:
+  /// All that the context adds to a quad drawn through it.
+  struct State {
+    Color tint;
+    float scale = 1;
+    Vec2 shift{0};
+    Rect clip = kScreenRect;
+    int sortingOrder = 0;
+
+    bool operator==(const State&) const = default;
+  };
+
   explicit DrawContext(std::vector<Quad>& quads) : _quads(&quads) {}
 
   /// The whole sprite, tinted. It must outlive the frame; null draws the plain colour.
@@ -18,23 +30,27 @@ class DrawContext final {
   /// Fills in the quad's clip and order. One that cannot be seen is left out.
   void Draw(Quad quad);
 
-  void Tint(Color tint) { _tint = _tint * tint; }
+  void Tint(Color tint) { _state.tint = _state.tint * tint; }
   void ScaleAbout(Vec2 center, float factor);
   void Clip(const Rect& rect);
   /// An order below the present one changes nothing.
-  void Lift(int sortingOrder) { _sortingOrder = std::max(_sortingOrder, sortingOrder); }
+  void Lift(int sortingOrder) { _state.sortingOrder = std::max(_state.sortingOrder, sortingOrder); }
 
-  bool IsInvisible() const { return _tint.a <= 0; }
+  bool IsInvisible() const { return _state.tint.a <= 0; }
+  const State& state() const { return _state; }
+
+  /// How many quads have been drawn into the list so far, by anyone.
+  std::size_t drawnCount() const { return _quads->size(); }
+  /// Those drawn since the count was `from`, as they went into the list.
+  std::span<const Quad> DrawnSince(std::size_t from) const { return std::span(*_quads).subspan(from); }
+  /// Appends quads as they were drawn before, in a context of the same state.
+  void Repeat(std::span<const Quad> quads) { _quads->insert(_quads->end(), quads.begin(), quads.end()); }
 
  private:
-  Vec2 Place(Vec2 point) const { return point * _scale + _shift; }
+  Vec2 Place(Vec2 point) const { return point * _state.scale + _state.shift; }
 
   std::vector<Quad>* _quads;
-  Color _tint;
-  float _scale = 1;
-  Vec2 _shift{0};
-  Rect _clip = kScreenRect;
-  int _sortingOrder = 0;
+  State _state;
 };
 
 /// The smallest upright rectangle around the corners.
