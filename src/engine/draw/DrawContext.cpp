@@ -30,7 +30,7 @@ void DrawContext::Draw(Quad quad) {
   quad.color = quad.color * _state.tint;
   quad.clip = _state.clip;
   quad.sortingOrder = _state.sortingOrder;
-  if (CanBeSeen(quad)) _quads->push_back(quad);
+  if (CanBeSeen(quad)) Drawn().push_back(quad);
 }
 
 void DrawContext::ScaleAbout(Vec2 center, float factor) {

@@ -22,7 +22,8 @@ class DrawContext final {
     bool operator==(const State&) const = default;
   };
 
-  explicit DrawContext(std::vector<Quad>& quads) : _quads(&quads) {}
+  /// Quads of order 0 go to `unlifted` in drawing order, and the others to `lifted`, to be sorted into place later.
+  DrawContext(std::vector<Quad>& unlifted, std::vector<Quad>& lifted) : _unlifted(&unlifted), _lifted(&lifted) {}
 
   /// The whole sprite, tinted. It must outlive the frame; null draws the plain colour.
   void DrawSprite(const Sprite* sprite, const Corners& corners, Color tint);
@@ -39,17 +40,19 @@ class DrawContext final {
   bool IsInvisible() const { return _state.tint.a <= 0; }
   const State& state() const { return _state; }
 
-  /// How many quads have been drawn into the list so far, by anyone.
-  std::size_t drawnCount() const { return _quads->size(); }
-  /// Those drawn since the count was `from`, as they went into the list.
-  std::span<const Quad> DrawnSince(std::size_t from) const { return std::span(*_quads).subspan(from); }
+  /// How many quads of the present order have been drawn so far, by anyone.
+  std::size_t drawnCount() const { return Drawn().size(); }
+  /// Those of the present order drawn since the count was `from`.
+  std::span<const Quad> DrawnSince(std::size_t from) const { return std::span(Drawn()).subspan(from); }
   /// Appends quads as they were drawn before, in a context of the same state.
-  void Repeat(std::span<const Quad> quads) { _quads->insert(_quads->end(), quads.begin(), quads.end()); }
+  void Repeat(std::span<const Quad> quads) { Drawn().insert(Drawn().end(), quads.begin(), quads.end()); }
 
  private:
   Vec2 Place(Vec2 point) const { return point * _state.scale + _state.shift; }
+  std::vector<Quad>& Drawn() const { return _state.sortingOrder == 0 ? *_unlifted : *_lifted; }
 
-  std::vector<Quad>* _quads;
+  std::vector<Quad>* _unlifted;
+  std::vector<Quad>* _lifted;
   State _state;
 };
 

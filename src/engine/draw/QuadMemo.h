@@ -18,11 +18,12 @@ class QuadMemo final {
   void Draw(DrawContext& context, const Inputs& inputs, DrawCall&& draw) {
     if (_inputs && _state == context.state() && *_inputs == inputs) return context.Repeat(_quads);
     _inputs.reset();  // until the drawing is done: one that throws half way is not repeated
+    _state = context.state();
     const std::size_t from = context.drawnCount();
     draw();
+    if (context.state() != _state) return;  // it would not be repeated the same way
     const std::span<const Quad> drawn = context.DrawnSince(from);
     _quads.assign(drawn.begin(), drawn.end());
-    _state = context.state();
     _inputs = inputs;
   }
 
