@@ -115,20 +115,20 @@ TEST_F(DrawingTest, WhatIsKeptFromTheLastFrameFollowsEveryChangeOfWhatItWasDrawn
     return Tree{&top, &parent, &image, &text};
   };
   const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes{
-      {"a parent moves", [](Tree& tree) { tree.parent->transform().SetPosition({230, 210, 0}); }},
+      {"a parent moves", [](Tree& tree) { tree.parent->transform().SetPosition(Vec3(230, 210, 0)); }},
       {"a parent turns", [](Tree& tree) { tree.parent->transform().SetAngle(10); }},
       {"an ancestor fades", [](Tree& tree) { tree.top->Get<CanvasGroup>().alpha = 0.6f; }},
-      {"an ancestor's mask narrows", [](Tree& tree) { tree.top->transform().SetSizeDelta({150, 400}); }},
+      {"an ancestor's mask narrows", [](Tree& tree) { tree.top->transform().SetSizeDelta(Vec2(150, 400)); }},
       {"an ancestor is lifted", [](Tree& tree) { tree.top->Get<Canvas>().sortingOrder = 3; }},
-      {"the picture is tinted", [](Tree& tree) { tree.image->color = {1, 0.5f, 0.5f}; }},
+      {"the picture is tinted", [](Tree& tree) { tree.image->color.g = 0.5f; }},
       {"the picture changes", [&](Tree& tree) { tree.image->sprite = plain; }},
       {"the picture is cut", [](Tree& tree) { tree.image->fillAmount = 0.5f; }},
       {"the picture turns radial", [](Tree& tree) { tree.image->fill = Image::Fill::Radial; }},
       {"the picture keeps its proportions", [](Tree& tree) { tree.image->preservesAspect = true; }},
-      {"the picture grows", [](Tree& tree) { tree.image->transform().SetSizeDelta({200, 150}); }},
+      {"the picture grows", [](Tree& tree) { tree.image->transform().SetSizeDelta(Vec2(200, 150)); }},
       {"the picture scrolls", [](Tree& tree) { tree.image->material.effect = Material::Effect::Scroll; }},
       {"the text changes to one of the same length", [](Tree& tree) { tree.text->SetText("abce"); }},
-      {"the text's rectangle narrows", [](Tree& tree) { tree.text->transform().SetSizeDelta({30, 200}); }},
+      {"the text's rectangle narrows", [](Tree& tree) { tree.text->transform().SetSizeDelta(Vec2(30, 200)); }},
   };
   for (const auto& [change, make] : changes) {
     Tree kept = build();
