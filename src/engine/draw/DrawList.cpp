@@ -11,18 +11,15 @@
 namespace engine {
 namespace {
 
-using DrawCall = void (Drawable::*)(DrawContext&) const;
-
-void CallDrawables(const SceneObject& object, DrawCall call, DrawContext& context) {
-  for (const Drawable* drawable : object.drawables()) {
-    if (drawable->IsRunning()) Contain(drawable, [&] { (drawable->*call)(context); });
-  }
-}
-
 void DrawTree(const SceneObject& object, DrawContext context) {
-  CallDrawables(object, &Drawable::Prepare, context);
+  const std::span<Drawable* const> drawables = object.drawables();
+  for (const Drawable* drawable : drawables) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Prepare(context); });
+  }
   if (context.IsInvisible()) return;
-  CallDrawables(object, &Drawable::Draw, context);
+  for (const Drawable* drawable : drawables) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Draw(context); });
+  }
   for (const auto& child : object.children()) {
     if (child->IsActive()) DrawTree(*child, context);
   }
