@@ -21,7 +21,15 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(DrawContext& context) const {
-  if (color.a > 0 && fillAmount > 0) ImagePainter(*this, AreaOf(*this), context).Paint();
+  if (color.a <= 0 || fillAmount <= 0) return;
+  const auto paint = [&] { ImagePainter(*this, AreaOf(*this), context).Paint(); };
+  // A scrolling or flipping picture changes with its material's figures, which are not worth comparing.
+  if (material.effect != Material::Effect::None) return paint();
+  const Transform& place = transform();
+  _drawn.Draw(context, {Plane(place), place.rect(), sprite.get(), color, fillAmount, fill, preservesAspect}, [&] {
+    _drawnSprite = sprite;
+    paint();
+  });
 }
 
 bool Image::IsHit(Vec2 worldPoint) const {

@@ -2,7 +2,9 @@
 
 #include "engine/Fwd.h"
 #include "engine/base/Color.h"
+#include "engine/canvas/Plane.h"
 #include "engine/draw/Material.h"
+#include "engine/draw/QuadMemo.h"
 #include "engine/scene/Drawable.h"
 
 namespace engine {
@@ -33,6 +35,24 @@ class Image final : public Drawable {
 
   void Draw(DrawContext& context) const override;
   bool IsHit(Vec2 worldPoint) const override;
+
+ private:
+  /// All that a picture without an effect is drawn from.
+  struct Inputs {
+    Plane plane;
+    Rect rect;
+    const Sprite* sprite;
+    Color color;
+    float fillAmount;
+    Fill fill;
+    bool preservesAspect;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  mutable QuadMemo<Inputs> _drawn;
+  /// The sprite that it was last drawn from, held so that no other can take its address and pass for it.
+  mutable SpriteRef _drawnSprite;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class Plane final {
   /// World units per local unit, along each local axis.
   Vec2 scale() const { return {glm::length(_right), glm::length(_up)}; }
 
+  bool operator==(const Plane&) const = default;
+
  private:
   Vec2 _right;
   Vec2 _up;

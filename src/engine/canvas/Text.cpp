@@ -15,10 +15,15 @@ void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
   _layout.reset();
+  _drawn.Forget();
 }
 
 void Text::Draw(DrawContext& context) const {
   if (_text.empty() || _style.size <= 0) return;
+  _drawn.Draw(context, {Plane(transform()), transform().rect()}, [&] { DrawGlyphs(context); });
+}
+
+void Text::DrawGlyphs(DrawContext& context) const {
   const TextLayout& layout = CurrentLayout();
   const Plane plane(transform());
   const Vec2 center = transform().rect().center();

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/canvas/Plane.h"
 #include "engine/canvas/TextLayout.h"
+#include "engine/draw/QuadMemo.h"
 #include "engine/scene/Drawable.h"
 
 namespace engine {
@@ -32,11 +34,21 @@ class Text final : public Drawable {
   void Draw(DrawContext& context) const override;
 
  private:
+  /// Besides the text and the style, which a new text forgets and which never changes.
+  struct Inputs {
+    Plane plane;
+    Rect rect;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  void DrawGlyphs(DrawContext& context) const;
   const TextLayout& CurrentLayout() const;
 
   std::string _text;
   Style _style;
   mutable std::optional<TextLayout> _layout;
+  mutable QuadMemo<Inputs> _drawn;
 };
 
 }  // namespace engine

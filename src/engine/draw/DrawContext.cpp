@@ -27,20 +27,21 @@ void DrawContext::DrawTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) { Draw({.cor
 
 void DrawContext::Draw(Quad quad) {
   for (Vec2& corner : quad.corners) corner = Place(corner);
-  quad.color = quad.color * _tint;
-  quad.clip = _clip;
-  quad.sortingOrder = _sortingOrder;
-  if (CanBeSeen(quad)) _quads->push_back(quad);
+  quad.color = quad.color * _state.tint;
+  quad.clip = _state.clip;
+  quad.sortingOrder = _state.sortingOrder;
+  if (CanBeSeen(quad)) Drawn().push_back(quad);
 }
 
 void DrawContext::ScaleAbout(Vec2 center, float factor) {
-  _shift += center * (1 - factor) * _scale;
-  _scale *= factor;
+  _state.shift += center * (1 - factor) * _state.scale;
+  _state.scale *= factor;
 }
 
 void DrawContext::Clip(const Rect& rect) {
-  _clip = {glm::max(_clip.min, Place(rect.min)), glm::min(_clip.max, Place(rect.max))};
-  if (_clip.size().x <= 0 || _clip.size().y <= 0) _tint.a = 0;
+  Rect& clip = _state.clip;
+  clip = {glm::max(clip.min, Place(rect.min)), glm::min(clip.max, Place(rect.max))};
+  if (clip.size().x <= 0 || clip.size().y <= 0) _state.tint.a = 0;
 }
 
 Rect BoundsOf(const Corners& corners) {

@@ -1,5 +1,6 @@
 #include "engine/draw/DrawList.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/draw/DrawContext.h"
@@ -10,25 +11,22 @@
 namespace engine {
 namespace {
 
-using DrawCall = void (Drawable::*)(DrawContext&) const;
-
-void CallDrawables(const SceneObject& object, DrawCall call, DrawContext& context) {
-  for (const Drawable* drawable : object.drawables()) {
-    if (drawable->IsRunning()) Contain(drawable, [&] { (drawable->*call)(context); });
-  }
-}
-
 void DrawTree(const SceneObject& object, DrawContext context) {
-  CallDrawables(object, &Drawable::Prepare, context);
+  const std::span<Drawable* const> drawables = object.drawables();
+  for (const Drawable* drawable : drawables) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Prepare(context); });
+  }
   if (context.IsInvisible()) return;
-  CallDrawables(object, &Drawable::Draw, context);
+  for (const Drawable* drawable : drawables) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Draw(context); });
+  }
   for (const auto& child : object.children()) {
     if (child->IsActive()) DrawTree(*child, context);
   }
 }
 
 /// Copies the quads of one order and gives the next higher order that occurs.
-std::optional<int> CopyOrder(int order, const std::vector<Quad>& from, std::vector<Quad>& to) {
+std::optional<int> CopyOrder(int order, std::span<const Quad> from, std::vector<Quad>& to) {
   std::optional<int> next;
   for (const Quad& quad : from) {
     if (quad.sortingOrder == order) to.push_back(quad);
@@ -45,11 +43,14 @@ void DrawList::Build(const SceneObject& scene, const SceneObject& overlay) {
   Append(overlay);
 }
 
-// There are only a few orders, and unlike a stable sort, one pass for each needs no memory.
+// Most quads are of order 0, and go straight into the list. Of the others there are only a few orders, and unlike a
+// stable sort, one pass for each needs no memory.
 void DrawList::Append(const SceneObject& root) {
-  _unsorted.clear();
-  DrawTree(root, DrawContext(_unsorted));
-  for (std::optional order = 0; order;) order = CopyOrder(*order, _unsorted, _quads);
+  _lifted.clear();
+  DrawTree(root, DrawContext(_quads, _lifted));
+  std::optional<int> order;
+  if (!_lifted.empty()) order = std::ranges::min_element(_lifted, {}, &Quad::sortingOrder)->sortingOrder;
+  while (order) order = CopyOrder(*order, _lifted, _quads);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class DrawList final {
   void Append(const SceneObject& root);
 
   std::vector<Quad> _quads;
-  std::vector<Quad> _unsorted;
+  std::vector<Quad> _lifted;  ///< the quads of a higher order than 0, in drawing order
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/Text.h"
 #include "engine/draw/Sprite.h"
 
 namespace engine {
@@ -88,6 +89,63 @@ TEST_F(DrawingTest, AListEqualsTheLastOneUntilSomethingChanges) {
   object.Get<Image>().color.a = 0.9f;
   runtime.Draw(after);
   EXPECT_FALSE(before == after);
+}
+
+// A drawable keeps what it drew while all that it is drawn from stays the same. After each of these changes the list
+// must be what a drawing from nothing gives with the change made, or a kept drawing has missed it.
+TEST_F(DrawingTest, WhatIsKeptFromTheLastFrameFollowsEveryChangeOfWhatItWasDrawnFrom) {
+  struct Tree {
+    SceneObject* top;
+    SceneObject* parent;
+    Image* image;
+    Text* text;
+  };
+  const auto sprite = [](Vec4 slice) { return std::make_shared<const Sprite>("picture", Vec2(100), slice); };
+  const SpriteRef sliced = sprite({10, 20, 30, 40});
+  const SpriteRef plain = sprite(Vec4(0));
+  const auto build = [&] {
+    SceneObject& top = AddArea({{50, 50}, {450, 450}});
+    top.Add<Canvas>();
+    top.Add<CanvasGroup>();
+    top.Add<RectMask>();
+    SceneObject& parent = AddArea(kSquare, top);
+    Image& image = AddArea({{120, 120}, {260, 220}}, parent).Add<Image>(sliced);
+    image.fillAmount = 0.9f;
+    Text& text = AddArea(kSquare, parent).Add<Text>("abcd", Text::Style{.size = 20, .outline = 2, .wraps = true});
+    return Tree{&top, &parent, &image, &text};
+  };
+  const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes{
+      {"a parent moves", [](Tree& tree) { tree.parent->transform().SetPosition(Vec3(230, 210, 0)); }},
+      {"a parent turns", [](Tree& tree) { tree.parent->transform().SetAngle(10); }},
+      {"an ancestor fades", [](Tree& tree) { tree.top->Get<CanvasGroup>().alpha = 0.6f; }},
+      {"an ancestor's mask narrows", [](Tree& tree) { tree.top->transform().SetSizeDelta(Vec2(150, 400)); }},
+      {"an ancestor is lifted", [](Tree& tree) { tree.top->Get<Canvas>().sortingOrder = 3; }},
+      {"the picture is tinted", [](Tree& tree) { tree.image->color.g = 0.5f; }},
+      {"the picture changes", [&](Tree& tree) { tree.image->sprite = plain; }},
+      {"the picture is cut", [](Tree& tree) { tree.image->fillAmount = 0.5f; }},
+      {"the picture turns radial", [](Tree& tree) { tree.image->fill = Image::Fill::Radial; }},
+      {"the picture keeps its proportions", [](Tree& tree) { tree.image->preservesAspect = true; }},
+      {"the picture grows", [](Tree& tree) { tree.image->transform().SetSizeDelta(Vec2(200, 150)); }},
+      {"the picture scrolls", [](Tree& tree) { tree.image->material.effect = Material::Effect::Scroll; }},
+      {"the text changes to one of the same length", [](Tree& tree) { tree.text->SetText("abce"); }},
+      {"the text's rectangle narrows", [](Tree& tree) { tree.text->transform().SetSizeDelta(Vec2(30, 200)); }},
+  };
+  for (const auto& [change, make] : changes) {
+    Tree kept = build();
+    const std::vector<Quad> before = Drawn();
+    Drawn();
+    make(kept);
+    const std::vector<Quad> after = Drawn();
+    kept.top->Destroy();
+    support::Step();
+
+    Tree fresh = build();
+    make(fresh);
+    EXPECT_TRUE(after == Drawn()) << change;
+    EXPECT_FALSE(after == before) << change;
+    fresh.top->Destroy();
+    support::Step();
+  }
 }
 
 TEST_F(DrawingTest, SlicedBordersKeepTheirSizeAndShrinkAlikeWhenThereIsNoRoom) {
