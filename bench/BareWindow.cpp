@@ -32,23 +32,37 @@ SDL_Texture* WholePicture(SDL_Renderer& renderer) {
   return picture;
 }
 
+/// Changes a few pixels and shows them alone, as the game shows what changed.
+void ChangeALittle(SDL_Window& window, SDL_Renderer& renderer, Uint8 frame) {
+  const SDL_Rect square{frame % 64, 0, 4, 4};
+  SDL_SetRenderDrawColor(&renderer, frame, 255 - frame, 128, 255);
+  SDL_RenderFillRect(&renderer, &square);
+  SDL_RenderFlush(&renderer);
+  SDL_UpdateWindowSurfaceRects(&window, &square, 1);
+}
+
 }  // namespace
 
 // The least that a program with a window and a renderer can be: what the game's start and memory are held against.
 // With "every-frame" it copies a picture as large as the window to the screen 60 times a second: a whole frame drawn
-// as cheaply as the renderer can, which is what the game's drawing is held against.
+// as cheaply as the renderer can, which is what the game's drawing is held against. With "a-little-every-frame" it
+// changes 16 pixels 60 times a second, drawing on the window's own pixels in software as the game does: what a frame
+// costs however little it shows.
 int main(int argc, char** argv) {
-  const bool isEveryFrame = argc == 4 && std::string_view(argv[3]) == "every-frame";
+  const std::string_view mode = argc == 4 ? argv[3] : "";
+  const bool isLittle = mode == "a-little-every-frame";
+  const bool isEveryFrame = isLittle || mode == "every-frame";
   if (argc != 3 && !isEveryFrame) {
-    std::cerr << "usage: bare-window WIDTH HEIGHT [every-frame]\n";
+    std::cerr << "usage: bare-window WIDTH HEIGHT [every-frame | a-little-every-frame]\n";
     return EXIT_FAILURE;
   }
+  if (isLittle) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::atoi(argv[1]),
                                         std::atoi(argv[2]), SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  SDL_Texture* picture = renderer && isEveryFrame ? WholePicture(*renderer) : nullptr;
-  if (!renderer || (isEveryFrame && !picture)) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, isLittle ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
+  SDL_Texture* picture = renderer && isEveryFrame && !isLittle ? WholePicture(*renderer) : nullptr;
+  if (!renderer || (isEveryFrame && !isLittle && !picture)) {
     std::cerr << "bare-window: " << SDL_GetError() << '\n';
     return EXIT_FAILURE;
   }
@@ -57,12 +71,14 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
   SDL_Event event{};
   for (Uint64 next = SDL_GetTicks64(); event.type != SDL_QUIT;) {
-    if (picture) {
+    if (isLittle) {
+      ChangeALittle(*window, *renderer, static_cast<Uint8>(next / kFrameMilliseconds));
+    } else if (picture) {
       SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     } else {
       SDL_RenderClear(renderer);
     }
-    SDL_RenderPresent(renderer);
+    if (!isLittle) SDL_RenderPresent(renderer);
     if (isEveryFrame) {
       WaitForNextFrame(next);
       while (SDL_PollEvent(&event) && event.type != SDL_QUIT) continue;

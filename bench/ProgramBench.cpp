@@ -77,6 +77,11 @@ class Desktop final {
     if (floor == Floor::WindowPixels) command.insert(command.begin(), "SDL_FRAMEBUFFER_ACCELERATION=0");
     return Start(std::move(command));
   }
+  /// One that changes a few pixels each frame, and shows only them.
+  std::unique_ptr<Process> StartLittleChangingBareWindow() {
+    return Start({SNUGLOAD_BINARY_DIR "/bare-window", std::to_string(_window.x), std::to_string(_window.y),
+                  "a-little-every-frame"});
+  }
   Vec2i ToWindow(Vec2 canvasPoint) const { return platform::Viewport(_window).ToWindow(canvasPoint); }
 
   /// Gives up on a game that never stops drawing.
@@ -210,11 +215,13 @@ Busyness WatchBusy(Desktop& desktop, const Process& program) {
 }
 
 /// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns. The limit holds
-/// against the cheapest of them; the two others are told beside it. The game's memory is held against a bare window's
-/// at the end of the last round.
+/// against the cheapest of them; the two others are told beside it, and so is a bare window that changes a few pixels
+/// each frame, which is as little as any frame can cost. The game's memory is held against a bare window's at the end
+/// of the last round.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
   Desktop desktop(monitor, scene.start);
   std::array<Samples, kFloors.size()> floors;
+  Samples least;
   Samples game;
   Samples pictures;
   Samples floorPictures;  // of the cheapest, which shows every frame: what the count of pictures reaches
@@ -225,6 +232,7 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
       floors[i].Add(busyness.shareOfCore);
       if (kFloors[i] == Floor::WindowPixels) floorPictures.Add(busyness.picturesPerSecond);
     }
+    least.Add(WatchBusy(desktop, *desktop.StartLittleChangingBareWindow()).shareOfCore);
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
     scene.bringUp(desktop);
@@ -236,14 +244,14 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
   const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
   const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
-  Record(
-      {name, game.Median() / cheapest, 0.25, "x",
-       fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
-                   "{:.1f}% with the software renderer, {:.1f}% with the default one; {:.0f} pictures a second "
-                   "against {:.0f}",
-                   percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
-                   percent(floors[std::size_t(Floor::SoftwareRenderer)]),
-                   percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median(), floorPictures.Median())});
+  Record({name, game.Median() / cheapest, 0.25, "x",
+          fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
+                      "{:.1f}% with the software renderer, {:.1f}% with the default one, and {:.1f}% for a frame that "
+                      "changes 16 pixels; {:.0f} pictures a second against {:.0f}",
+                      percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
+                      percent(floors[std::size_t(Floor::SoftwareRenderer)]),
+                      percent(floors[std::size_t(Floor::DefaultRenderer)]), percent(least), pictures.Median(),
+                      floorPictures.Median())});
   const double bare = desktop.StartBareWindow()->PeakMegabytes();
   Record({name + ": peak memory", peak - bare, 80, "MB",
           fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});

@@ -70,6 +70,20 @@ TEST_F(RendererTest, APictureIsDrawnTheRightWayUpAndTinted) {
   EXPECT_EQ(snapshot.ColorAt({95, 270}), kBlue);
 }
 
+// A small picture is drawn from a tinted copy of it, and a large one tinted as it is drawn.
+TEST_F(RendererTest, APictureTintedHalfClearLetsHalfOfWhatIsBelowThroughAtAnySize) {
+  AddArea(kScreenSize).Add<Image>(nullptr, kBlue);
+  for (const float side : {120.0f, 1000.0f}) {
+    SceneObject& disc = AddArea(Vec2(side));
+    disc.Add<Image>(Data().sprites().Find("ui/disc"), Color{1, 0, 0, 0.5f});
+    const Color centre = Render().ColorAt(kQuarterSize / 2);
+    EXPECT_NEAR(centre.r, 0.5f, 2 / 255.0f) << side;
+    EXPECT_EQ(centre.g, 0) << side;
+    EXPECT_NEAR(centre.b, 0.5f, 2 / 255.0f) << side;
+    disc.SetActive(false);
+  }
+}
+
 TEST_F(RendererTest, AHugeTurnedPictureKeepsItsShape) {
   constexpr Vec2i kSize{540, 960};
   AddArea(kScreenSize).Add<Image>(nullptr, kBlue);
@@ -138,6 +152,36 @@ TEST(FrameCacheTest, DropsTheLeastRecentlyUsedButNeverWhatTheFrameNeeds) {
   cache.EndFrame();
   EXPECT_TRUE(cache.Contains('a') && cache.Contains('c'));
   EXPECT_FALSE(cache.Contains('b'));
+}
+
+// An animation of more pictures than fit, which comes back to them in turn, finds those that were kept each time
+// round, where dropping the least recently used would drop each just before it is wanted. When it has ended, what it
+// left goes first.
+TEST(FrameCacheTest, OneThatKnowsWhenAValueIsStaleKeepsPartOfAnAnimationThatDoesNotFit) {
+  struct Item {
+    std::size_t bytes() const { return 10; }
+  };
+  constexpr std::string_view kAnimation = "abcde";
+  FrameCache<char, Item> cache(30, 10);
+  int found = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (const char key : kAnimation) {
+      found += round > 0 && cache.Use(key);
+      if (!cache.Contains(key)) cache.Add(key, {});
+      cache.EndFrame();
+    }
+  }
+  EXPECT_GE(found, 3 * 2);
+
+  int foundLater = 0;
+  for (int round = 0; round < 8; ++round) {
+    for (const char key : std::string_view("vwx")) {
+      foundLater += round >= 6 && cache.Use(key);
+      if (!cache.Contains(key)) cache.Add(key, {});
+      cache.EndFrame();
+    }
+  }
+  EXPECT_EQ(foundLater, 2 * 3);
 }
 
 }  // namespace

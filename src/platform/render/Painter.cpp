@@ -1,7 +1,5 @@
 #include "platform/render/Painter.h"
 
-#include <tuple>
-
 #include <SDL.h>
 
 namespace platform {
@@ -14,6 +12,8 @@ using engine::Vec2i;
 
 /// Stretched copies for this many layers of the whole window.
 constexpr std::size_t kStretchedWindows = 3;
+/// A copy that has not been drawn for so many frames belongs to an animation that has ended.
+constexpr std::uint64_t kStaleFrames = 600;
 /// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
 constexpr long long kLargestStretch = 4096 * 4096;
 constexpr long long kLargestStretchInWindows = 4;
@@ -71,6 +71,18 @@ void DrawInPieces(SDL_Renderer& renderer, SDL_Texture* texture, const Corners& c
   }
 }
 
+constexpr Color kUntinted{1, 1, 1, 1};
+
+std::array<std::uint8_t, 4> BytesOf(Color tint) {
+  const auto [r, g, b, a] = ToSdl(tint);
+  return {r, g, b, a};
+}
+
+/// Drawn with this tint, an opaque picture covers what lies below it.
+bool Covers(Color tint) { return tint.a >= 1; }
+
+bool IsUntinted(Color tint) { return BytesOf(tint) == BytesOf(kUntinted) && Covers(tint); }
+
 void SetTint(SDL_Texture& texture, Color tint) {
   const auto [r, g, b, a] = ToSdl(tint);
   SDL_SetTextureColorMod(&texture, r, g, b);
@@ -85,7 +97,8 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
-Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(0) {
+Painter::Painter(SDL_Renderer& renderer)
+    : _renderer(renderer), _isSoftware(IsSoftware(renderer)), _stretched(0, kStaleFrames) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -152,12 +165,7 @@ void Painter::Paint(const Corners& corners, const Texture& texture, Corners poin
 // In software an upright copy lands on whole pixels and its tint on whole steps, so a change of less than that, such as
 // a move by a fraction of a pixel, changes nothing.
 bool Painter::PaintsAlike(const Corners& one, Color oneTint, const Corners& other, Color otherTint) const {
-  const SDL_Color oneBytes = ToSdl(oneTint);
-  const SDL_Color otherBytes = ToSdl(otherTint);
-  const bool isSameTint = std::tie(oneBytes.r, oneBytes.g, oneBytes.b, oneBytes.a) ==
-                              std::tie(otherBytes.r, otherBytes.g, otherBytes.b, otherBytes.a) &&
-                          (oneTint.a >= 1) == (otherTint.a >= 1);
-  if (!isSameTint) return false;
+  if (BytesOf(oneTint) != BytesOf(otherTint) || Covers(oneTint) != Covers(otherTint)) return false;
   if (one == other) return true;
   return _isSoftware && IsUpright(one) && IsUpright(other) &&
          PixelRect::Rounded({one[1], one[3]}) == PixelRect::Rounded({other[1], other[3]});
@@ -168,6 +176,11 @@ bool Painter::PaintsAlike(const Corners& one, Color oneTint, const Corners& othe
 // is kept, as stretching costs half as much as the blending itself: something that grows and shrinks, or moves, comes
 // back to the same sizes and is stretched once for each. A large picture uncut is stretched afresh: it is seldom drawn
 // again, and keeping it would take up the memory.
+//
+// A small picture is kept tinted too, as SDL blends a tinted copy in a general way, at several times the cost of an
+// untinted one. Tinting a copy costs less than that blending, so even a tint that changes from frame to frame, as in a
+// fade, costs less so; and one that stays, as a box carried half clear, costs no more than an untinted picture. Which
+// way a picture is drawn depends on the picture, its size and tint alone, so it looks the same drawn whole or in parts.
 void Painter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
   const Vec2 size(texture.size);
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
@@ -177,13 +190,25 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
 
   const bool isStretched = source.w != target.w || source.h != target.h;
   const bool isCut = _clip && !_clip->Contains(FromSdl(target));
-  if (isStretched && (isCut || IsSmall(target))) {
-    const Texture* stretched =
-        Stretched(texture, {texture.serial, {source.x, source.y, source.w, source.h, target.w, target.h}});
-    if (stretched) return Copy(*stretched, nullptr, target, tint);
-    if (isCut) return;
+  const bool isSmall = IsSmall(target);
+  const std::array part{source.x, source.y, source.w, source.h, target.w, target.h};
+  const Texture* drawn = &texture;
+  const SDL_Rect* drawnPart = &source;
+  if (isStretched && (isCut || isSmall)) {
+    if (const Texture* stretched = Kept(texture, source, {texture.serial, part, BytesOf(kUntinted), true})) {
+      drawn = stretched;
+      drawnPart = nullptr;
+    } else if (isCut) {
+      return;
+    }
   }
-  Copy(texture, &source, target, tint);
+  if (isSmall && !IsUntinted(tint)) {
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    const Texture* tinted =
+        Kept(*drawn, drawnPart ? *drawnPart : whole, {texture.serial, part, BytesOf(tint), Covers(tint)});
+    if (tinted) return Copy(*tinted, nullptr, target, kUntinted);
+  }
+  Copy(*drawn, drawnPart, target, tint);
 }
 
 bool Painter::IsSmall(const SDL_Rect& target) const {
@@ -195,35 +220,38 @@ bool Painter::IsSmall(const SDL_Rect& target) const {
 // Blending an opaque pixel gives the pixel itself, only at greater cost.
 void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, Color tint) {
   SetTint(*texture.handle, tint);
-  const bool covers = texture.isOpaque && tint.a >= 1;
+  const bool covers = texture.isOpaque && Covers(tint);
   if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(&_renderer, texture.handle.get(), source, &target);
   if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
 }
 
-// Stretched as SDL stretches a blended copy before it blends it.
-const Texture* Painter::Stretched(const Texture& texture, const Stretch& stretch) {
-  if (const Texture* kept = _stretched.Use(stretch)) return kept;
+// Stretched as SDL stretches a blended copy before it tints and blends it, and tinted without blending, so that
+// blending the copy untinted gives what blending the picture tinted would, within a step of a colour.
+const Texture* Painter::Kept(const Texture& texture, const SDL_Rect& source, const Stretch& copy) {
+  if (const Texture* kept = _stretched.Use(copy)) return kept;
   Uint32 format = 0;
   SDL_QueryTexture(texture.handle.get(), &format, nullptr, nullptr, nullptr);
-  const auto [x, y, w, h, width, height] = stretch.pixels;
+  const int width = copy.pixels[4];
+  const int height = copy.pixels[5];
   const Vec2i window = OutputSize();
   const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
   if (static_cast<long long>(width) * height > largest) return nullptr;
-  Texture stretched = Texture::Target(_renderer, format, {width, height});
-  if (!stretched.handle) return nullptr;
+  Texture made = Texture::Target(_renderer, format, {width, height});
+  if (!made.handle) return nullptr;
 
   SDL_Texture* const previous = SDL_GetRenderTarget(&_renderer);
-  SDL_SetRenderTarget(&_renderer, stretched.handle.get());
+  SDL_SetRenderTarget(&_renderer, made.handle.get());
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
-  SetTint(*texture.handle, {1, 1, 1, 1});
-  const SDL_Rect source{x, y, w, h};
+  const auto [r, g, b, a] = copy.tint;
+  SDL_SetTextureColorMod(texture.handle.get(), r, g, b);
+  SDL_SetTextureAlphaMod(texture.handle.get(), a);
   SDL_RenderCopy(&_renderer, texture.handle.get(), &source, nullptr);
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(&_renderer, previous);
   ApplyClip();  // a change of target forgets it
-  stretched.isOpaque = texture.isOpaque;
-  return &_stretched.Add(stretch, std::move(stretched));
+  made.isOpaque = texture.isOpaque && copy.covers;
+  return &_stretched.Add(copy, std::move(made));
 }
 
 void Painter::ApplyClip() {

@@ -45,10 +45,12 @@ class Painter final {
   void EndFrame();
 
  private:
-  /// A part of a texture at a size on the screen.
+  /// A part of a texture at a size on the screen, tinted.
   struct Stretch {
     std::uint64_t texture;
     std::array<int, 6> pixels;  ///< the part's left, top, width and height, then the width and height on the screen
+    std::array<std::uint8_t, 4> tint;
+    bool covers;  ///< whether it is drawn without blending
 
     auto operator<=>(const Stretch&) const = default;
   };
@@ -57,8 +59,8 @@ class Painter final {
   void Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, engine::Color tint);
   /// Worth keeping stretched, whether cut or not.
   bool IsSmall(const SDL_Rect& target) const;
-  /// Null when it would be too large.
-  const Texture* Stretched(const Texture& texture, const Stretch& stretch);
+  /// The part of the texture stretched and tinted as `copy` says. Null when it would be too large.
+  const Texture* Kept(const Texture& texture, const SDL_Rect& source, const Stretch& copy);
   void ApplyClip();
 
   SDL_Renderer& _renderer;
