@@ -227,7 +227,7 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rec
 }
 
 // Stretched as SDL stretches a blended copy before it tints and blends it, and tinted without blending, so that
-// blending the copy untinted gives what blending the picture tinted would, within a step of a colour.
+// blending the copy untinted gives what blending the picture tinted would, within a few steps of a colour.
 const Texture* Painter::Kept(const Texture& texture, const SDL_Rect& source, const Stretch& copy) {
   if (const Texture* kept = _stretched.Use(copy)) return kept;
   Uint32 format = 0;

@@ -50,7 +50,7 @@ class Painter final {
     std::uint64_t texture;
     std::array<int, 6> pixels;  ///< the part's left, top, width and height, then the width and height on the screen
     std::array<std::uint8_t, 4> tint;
-    bool covers;  ///< whether it is drawn without blending
+    bool covers;  ///< whether the tint leaves an opaque picture opaque
 
     auto operator<=>(const Stretch&) const = default;
   };
