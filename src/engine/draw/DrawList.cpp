@@ -11,15 +11,18 @@
 namespace engine {
 namespace {
 
+/// A call of its own for each, rather than through a pointer to a member, which costs more than the call itself.
+template <class Call>
+void CallDrawables(const SceneObject& object, Call call) {
+  for (const Drawable* drawable : object.drawables()) {
+    if (drawable->IsRunning()) Contain(drawable, [&] { call(*drawable); });
+  }
+}
+
 void DrawTree(const SceneObject& object, DrawContext context) {
-  const std::span<Drawable* const> drawables = object.drawables();
-  for (const Drawable* drawable : drawables) {
-    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Prepare(context); });
-  }
+  CallDrawables(object, [&](const Drawable& drawable) { drawable.Prepare(context); });
   if (context.IsInvisible()) return;
-  for (const Drawable* drawable : drawables) {
-    if (drawable->IsRunning()) Contain(drawable, [&] { drawable->Draw(context); });
-  }
+  CallDrawables(object, [&](const Drawable& drawable) { drawable.Draw(context); });
   for (const auto& child : object.children()) {
     if (child->IsActive()) DrawTree(*child, context);
   }

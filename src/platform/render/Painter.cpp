@@ -83,8 +83,8 @@ bool Covers(Color tint) { return tint.a >= 1; }
 
 bool IsUntinted(Color tint) { return BytesOf(tint) == BytesOf(kUntinted) && Covers(tint); }
 
-void SetTint(SDL_Texture& texture, Color tint) {
-  const auto [r, g, b, a] = ToSdl(tint);
+void SetTint(SDL_Texture& texture, const std::array<std::uint8_t, 4>& tint) {
+  const auto [r, g, b, a] = tint;
   SDL_SetTextureColorMod(&texture, r, g, b);
   SDL_SetTextureAlphaMod(&texture, a);
 }
@@ -192,10 +192,11 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   const bool isCut = _clip && !_clip->Contains(FromSdl(target));
   const bool isSmall = IsSmall(target);
   const std::array part{source.x, source.y, source.w, source.h, target.w, target.h};
+  const auto copyOf = [&](Color kept) { return Stretch{texture.serial, part, BytesOf(kept), Covers(kept)}; };
   const Texture* drawn = &texture;
   const SDL_Rect* drawnPart = &source;
   if (isStretched && (isCut || isSmall)) {
-    if (const Texture* stretched = Kept(texture, source, {texture.serial, part, BytesOf(kUntinted), true})) {
+    if (const Texture* stretched = Kept(texture, source, copyOf(kUntinted))) {
       drawn = stretched;
       drawnPart = nullptr;
     } else if (isCut) {
@@ -204,8 +205,7 @@ void Painter::Blit(const Corners& corners, const Texture& texture, const Corners
   }
   if (isSmall && !IsUntinted(tint)) {
     const SDL_Rect whole{0, 0, target.w, target.h};
-    const Texture* tinted =
-        Kept(*drawn, drawnPart ? *drawnPart : whole, {texture.serial, part, BytesOf(tint), Covers(tint)});
+    const Texture* tinted = Kept(*drawn, drawnPart ? *drawnPart : whole, copyOf(tint));
     if (tinted) return Copy(*tinted, nullptr, target, kUntinted);
   }
   Copy(*drawn, drawnPart, target, tint);
@@ -219,7 +219,7 @@ bool Painter::IsSmall(const SDL_Rect& target) const {
 
 // Blending an opaque pixel gives the pixel itself, only at greater cost.
 void Painter::Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, Color tint) {
-  SetTint(*texture.handle, tint);
+  SetTint(*texture.handle, BytesOf(tint));
   const bool covers = texture.isOpaque && Covers(tint);
   if (covers) SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(&_renderer, texture.handle.get(), source, &target);
@@ -243,9 +243,7 @@ const Texture* Painter::Kept(const Texture& texture, const SDL_Rect& source, con
   SDL_Texture* const previous = SDL_GetRenderTarget(&_renderer);
   SDL_SetRenderTarget(&_renderer, made.handle.get());
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
-  const auto [r, g, b, a] = copy.tint;
-  SDL_SetTextureColorMod(texture.handle.get(), r, g, b);
-  SDL_SetTextureAlphaMod(texture.handle.get(), a);
+  SetTint(*texture.handle, copy.tint);
   SDL_RenderCopy(&_renderer, texture.handle.get(), &source, nullptr);
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(&_renderer, previous);
