@@ -7,6 +7,7 @@
 #include "engine/draw/DrawList.h"
 #include "platform/Window.h"
 #include "platform/pictures/Pixels.h"
+#include "platform/render/PixelPainter.h"
 #include "support/FrameObserver.h"
 #include "support/HeadlessGame.h"
 #include "ui/screens/ScreenManager.h"
@@ -16,17 +17,41 @@ namespace {
 
 using namespace com::Vantrel;
 
-/// Does all that a window does, with the real renderer and its caches, but has an empty viewport: pictures are decoded,
-/// glyphs rendered and textures made, and no shape is filled in.
+/// Makes pictures ready as the game's own drawing does, and fills in no shape.
+class BlindPainter final : public platform::Painter {
+ public:
+  explicit BlindPainter(SDL_Surface& pixels) : _painter(pixels) {}
+
+  bool keepsPicture() const override { return true; }
+  Vec2i OutputSize() const override { return _painter.OutputSize(); }
+  platform::Texture Prepare(platform::Owned<SDL_Surface> pixels) const override {
+    return _painter.Prepare(std::move(pixels));
+  }
+  void Clip(const platform::PixelRect&) override {}
+  platform::Texture NewCanvas() const override { return _painter.NewCanvas(); }
+  void DrawOn(const platform::Texture*) override {}
+  void CopyFrom(const platform::Texture&, const platform::PixelRect&) override {}
+  void Cover(const platform::PixelRect&, engine::Color) override {}
+  void Fill(const engine::Corners&, const std::array<engine::Color, 4>&) override {}
+  bool PaintsAlike(const engine::Corners& one, engine::Color oneTint, const engine::Corners& other,
+                   engine::Color otherTint) const override {
+    return _painter.PaintsAlike(one, oneTint, other, otherTint);
+  }
+  void Paint(const engine::Corners&, const platform::Texture&, engine::Corners, engine::Color) override {}
+  void EndFrame() override { _painter.EndFrame(); }
+  void Show(const platform::Region&) override {}
+
+ private:
+  platform::PixelPainter _painter;
+};
+
+/// Does all that a window does, with the real renderer and its caches, but fills in no shape: pictures are decoded,
+/// glyphs rendered and made ready, and nothing is drawn.
 class BlindWindow final {
  public:
   explicit BlindWindow(Vec2i size)
       : _surface(platform::NewSurface(size)),
-        _software(platform::Own(SDL_CreateSoftwareRenderer(_surface.get()), "Nothing can be drawn")),
-        _renderer(*_software, support::Data(), platform::Window::kLoadTimePerFrame) {
-    const SDL_Rect nothing{};
-    SDL_RenderSetViewport(_software.get(), &nothing);
-  }
+        _renderer(std::make_unique<BlindPainter>(*_surface), support::Data(), platform::Window::kLoadTimePerFrame) {}
 
   void Show(const engine::DrawList& list) {
     _renderer.Draw(list);
@@ -35,7 +60,6 @@ class BlindWindow final {
 
  private:
   platform::Owned<SDL_Surface> _surface;
-  platform::Owned<SDL_Renderer> _software;
   platform::Renderer _renderer;
 };
 

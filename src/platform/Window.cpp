@@ -11,6 +11,8 @@
 #include "platform/data/GameData.h"
 #include "platform/pictures/PictureFiles.h"
 #include "platform/pictures/Pixels.h"
+#include "platform/render/CardPainter.h"
+#include "platform/render/PixelPainter.h"
 
 namespace platform {
 namespace {
@@ -55,11 +57,11 @@ Owned<SDL_Window> OpenWindow(const Subsystem& video, const GameData& data) {
   return window;
 }
 
-/// OpenGL without a graphics card is drawn by the processor too, and costs it more than SDL's own software renderer.
+/// OpenGL without a graphics card is drawn by the processor too, and costs it more than the game's own drawing.
 bool IsDrawnInSoftware(SDL_Renderer& renderer) {
-  if (IsSoftware(renderer)) return true;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
   if (!std::string_view(info.name).starts_with("opengl")) return false;
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER: the renderer has made its context current
@@ -71,14 +73,15 @@ bool IsDrawnInSoftware(SDL_Renderer& renderer) {
                              [&](std::string_view kind) { return drawer.find(kind) != drawer.npos; });
 }
 
-/// A graphics card's, if there is one. Otherwise SDL's software renderer, which draws straight on the window's pixels,
-/// so that they keep the last picture, and shows only the parts that changed.
-Owned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
+/// A graphics card's renderer, if there is one. Otherwise the game draws straight on the window's pixels itself, so
+/// that they keep the last picture, and shows only the parts that changed.
+std::unique_ptr<Painter> OpenPainter(SDL_Window& window) {
   const QuietProbing quiet;
   Owned<SDL_Renderer> card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (card && !IsDrawnInSoftware(*card)) return card;
+  if (card && !IsDrawnInSoftware(*card)) return std::make_unique<CardPainter>(std::move(card));
   card.reset();
-  return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "The window cannot be drawn in");
+  if (!SDL_GetWindowSurface(&window)) ThrowSdlError("The window cannot be drawn in");
+  return std::make_unique<PixelPainter>(window);
 }
 
 }  // namespace
@@ -86,8 +89,7 @@ Owned<SDL_Renderer> OpenRenderer(SDL_Window& window) {
 Window::Window(const GameData& data)
     : _video(ConfiguredVideo()),
       _window(OpenWindow(_video, data)),
-      _sdlRenderer(OpenRenderer(*_window)),
-      _renderer(*_sdlRenderer, data, kLoadTimePerFrame) {
+      _renderer(OpenPainter(*_window), data, kLoadTimePerFrame) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
   _renderer.Hurry();  // the sooner the first picture the better, and the next few sharpen it
 }
@@ -107,13 +109,7 @@ Vec2i Window::size() const {
 
 void Window::Present(const Region& changed) {
   if (!std::exchange(_hasAppeared, true)) SDL_ShowWindow(_window.get());
-  if (!_renderer.keepsPicture()) return SDL_RenderPresent(_sdlRenderer.get());
-  SDL_RenderFlush(_sdlRenderer.get());
-  std::vector<SDL_Rect> parts;
-  for (const PixelRect& part : changed.rects()) {
-    parts.push_back({part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y});
-  }
-  SDL_UpdateWindowSurfaceRects(_window.get(), parts.data(), static_cast<int>(parts.size()));
+  _renderer.Show(changed);
 }
 
 }  // namespace platform

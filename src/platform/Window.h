@@ -27,7 +27,6 @@ class Window final {
 
   Subsystem _video;
   Owned<SDL_Window> _window;
-  Owned<SDL_Renderer> _sdlRenderer;
   Renderer _renderer;
   bool _hasAppeared = false;
 };

@@ -6,6 +6,7 @@
 #include "level/StoreKeys.h"
 #include "platform/data/GameData.h"
 #include "platform/pictures/Pixels.h"
+#include "platform/render/PixelPainter.h"
 #include "platform/render/Renderer.h"
 #include "support/Boards.h"
 #include "support/Driver.h"
@@ -29,19 +30,14 @@ using support::Player;
 /// Small, and of other proportions than the canvas, so that there are margins above and below it.
 constexpr Vec2i kWindowSize{203, 380};
 
-/// A window without a display, drawn by the software renderer. Every picture is sharp at once.
+/// A window without a display, drawn as where there is no graphics card. Every picture is sharp at once.
 class Picture final {
  public:
   Picture()
       : _pixels(NewSurface(kWindowSize)),
-        _software(Own(SDL_CreateSoftwareRenderer(_pixels.get()), "Nothing can be drawn")),
-        _renderer(*_software, support::Data(), LoadBudget::Duration::max()) {}
+        _renderer(std::make_unique<PixelPainter>(*_pixels), support::Data(), LoadBudget::Duration::max()) {}
 
-  const Region& Draw(const DrawList& list) {
-    const Region& drawn = _renderer.Draw(list);
-    SDL_RenderFlush(_software.get());
-    return drawn;
-  }
+  const Region& Draw(const DrawList& list) { return _renderer.Draw(list); }
 
   const Region& DrawWhole(const DrawList& list) {
     _renderer.Forget();
@@ -63,7 +59,6 @@ class Picture final {
 
  private:
   Owned<SDL_Surface> _pixels;
-  Owned<SDL_Renderer> _software;
   Renderer _renderer;
 };
 

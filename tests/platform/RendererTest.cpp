@@ -9,6 +9,7 @@
 #include "platform/pictures/Pixels.h"
 #include "platform/render/FrameCache.h"
 #include "platform/render/GlyphCache.h"
+#include "platform/render/PixelPainter.h"
 #include "platform/render/Snapshot.h"
 #include "support/HeadlessGame.h"
 
@@ -124,9 +125,9 @@ TEST_F(RendererTest, ACapitalIsCentredInsideAnEvenOutline) {
 // A glyph's footprint comes from its bounds, and a glyph drawn beyond them would leave a trail when it moves.
 TEST(GlyphCacheTest, EveryGlyphLiesWithinItsBoundsAtEverySizeAndOutline) {
   const Owned<SDL_Surface> pixels = NewSurface({8, 8});
-  const Owned<SDL_Renderer> software = Own(SDL_CreateSoftwareRenderer(pixels.get()), "Nothing can be drawn");
+  const PixelPainter painter(*pixels);
   LoadBudget budget(LoadBudget::Duration::max());
-  GlyphCache glyphs(*software, Data().font(), budget);
+  GlyphCache glyphs(painter, Data().font(), budget);
   for (const char32_t character : std::u32string_view(U"Hjgq0Q,'~W|+")) {
     for (const float outline : {0.0f, 0.05f, 0.12f}) {
       for (float pixelSize = 6; pixelSize < 300; pixelSize *= 1.25f) {

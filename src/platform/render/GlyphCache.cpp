@@ -19,8 +19,8 @@ int SizeFor(float pixelSize) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer& renderer, const Typeface& font, LoadBudget& budget)
-    : _renderer(renderer), _font(font), _budget(budget), _cache(kBudgetBytes) {}
+GlyphCache::GlyphCache(const Painter& painter, const Typeface& font, LoadBudget& budget)
+    : _painter(painter), _font(font), _budget(budget), _cache(kBudgetBytes) {}
 
 const GlyphCache::Entry& GlyphCache::Get(engine::Glyph glyph, float pixelSize) {
   const Key key = KeyOf(glyph, SizeFor(pixelSize));
@@ -52,9 +52,9 @@ const GlyphCache::Entry* GlyphCache::StandIn(engine::Glyph glyph) {
 
 GlyphCache::Entry GlyphCache::Render(const Key& key) const {
   const auto [character, size, outline] = key;
-  const Typeface::Bitmap bitmap = _font.Render(character, size, outline);
+  Typeface::Bitmap bitmap = _font.Render(character, size, outline);
   if (!bitmap.pixels) return {};
-  Texture texture(_renderer, *bitmap.pixels);
+  Texture texture = _painter.Prepare(std::move(bitmap.pixels));
   const Vec2 bottomLeft(-bitmap.pen.x, bitmap.pen.y - texture.size.y);
   const engine::Rect extent{bottomLeft / Vec2(size), (bottomLeft + Vec2(texture.size)) / Vec2(size)};
   return {std::move(texture), extent};

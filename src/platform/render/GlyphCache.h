@@ -5,7 +5,7 @@
 #include "engine/draw/Quad.h"
 #include "platform/render/FrameCache.h"
 #include "platform/render/LoadBudget.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Painter.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ class GlyphCache final {
     std::size_t bytes() const { return sizeof(Entry) + texture.bytes(); }
   };
 
-  GlyphCache(SDL_Renderer& renderer, const Typeface& font, LoadBudget& budget);
+  GlyphCache(const Painter& painter, const Typeface& font, LoadBudget& budget);
 
   /// For a font size in pixels on the screen.
   const Entry& Get(engine::Glyph glyph, float pixelSize);
@@ -38,7 +38,7 @@ class GlyphCache final {
   const Entry* StandIn(engine::Glyph glyph);
   Entry Render(const Key& key) const;
 
-  SDL_Renderer& _renderer;
+  const Painter& _painter;
   const Typeface& _font;
   LoadBudget& _budget;
   FrameCache<Key, Entry> _cache;

@@ -38,10 +38,10 @@ int HalvingsFor(float pixelsPerSpriteUnit) {
   return halvings;
 }
 
-Texture LoadTexture(SDL_Renderer& renderer, const std::filesystem::path& file) try {
-  const Owned<SDL_Surface> pixels = LoadSurface(file);
+Texture LoadTexture(const Painter& painter, const std::filesystem::path& file) try {
+  Owned<SDL_Surface> pixels = LoadSurface(file);
   BleedColors(*pixels);
-  return {renderer, *pixels};
+  return painter.Prepare(std::move(pixels));
 } catch (const std::runtime_error& failure) {
   engine::LogError("{}", failure.what());  // it was whole at the start; play goes on without it
   return {};
@@ -49,8 +49,8 @@ Texture LoadTexture(SDL_Renderer& renderer, const std::filesystem::path& file) t
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, const GameData& data, LoadBudget& budget)
-    : _renderer(renderer), _data(data), _budget(budget), _kept(kKeptBudgetBytes), _passing(kPassingBudgetBytes) {}
+PictureCache::PictureCache(const Painter& painter, const GameData& data, LoadBudget& budget)
+    : _painter(painter), _data(data), _budget(budget), _kept(kKeptBudgetBytes), _passing(kPassingBudgetBytes) {}
 
 void PictureCache::BeginFrame(float pixelsPerUnit) {
   _pixelsPerUnit = pixelsPerUnit;
@@ -101,7 +101,7 @@ const Texture& PictureCache::StandIn(const Sprite& sprite) {
 
 const Texture& PictureCache::Load(const Sprite& sprite, int halvings) {
   const std::filesystem::path file = PictureFile(_data.folder(), sprite.name, halvings);
-  return CacheOf(sprite).Add({&sprite, halvings}, _budget.Charge([&] { return LoadTexture(_renderer, file); }));
+  return CacheOf(sprite).Add({&sprite, halvings}, _budget.Charge([&] { return LoadTexture(_painter, file); }));
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "engine/Fwd.h"
 #include "platform/render/FrameCache.h"
 #include "platform/render/LoadBudget.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Painter.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ class GameData;
 /// Holds of each picture the copy that suits its size on the screen.
 class PictureCache final {
  public:
-  PictureCache(SDL_Renderer& renderer, const GameData& data, LoadBudget& budget);
+  PictureCache(const Painter& painter, const GameData& data, LoadBudget& budget);
 
   void BeginFrame(float pixelsPerUnit);
   /// `scale` is the sprite's own on the canvas.
@@ -32,7 +32,7 @@ class PictureCache final {
   const Texture& StandIn(const engine::Sprite& sprite);
   const Texture& Load(const engine::Sprite& sprite, int halvings);
 
-  SDL_Renderer& _renderer;
+  const Painter& _painter;
   const GameData& _data;
   LoadBudget& _budget;
   float _pixelsPerUnit = 1;

@@ -57,20 +57,20 @@ bool IsInvisible(Color color) { return engine::Clamp01(color.a) * 255 < 0.5f; }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame)
-    : _painter(renderer),
+Renderer::Renderer(std::unique_ptr<Painter> painter, const GameData& data, LoadBudget::Duration loadTimePerFrame)
+    : _painter(std::move(painter)),
       _budget(loadTimePerFrame),
-      _pictures(renderer, data, _budget),
-      _glyphs(renderer, data.font(), _budget) {}
+      _pictures(*_painter, data, _budget),
+      _glyphs(*_painter, data.font(), _budget) {}
 
 const Region& Renderer::Draw(const engine::DrawList& list) {
-  const Vec2i size = _painter.OutputSize();
+  const Vec2i size = _painter->OutputSize();
   const Viewport viewport(size);
   const PixelRect window{Vec2i(0), size};
   const std::span<const Quad> quads = list.quads();
   _pictures.BeginFrame(viewport.scale());
-  if (keepsPicture() && _still.size != size) _still = _painter.NewCanvas();
-  const bool hasStill = keepsPicture() && _still.handle;
+  if (keepsPicture() && _still.size != size) _still = _painter->NewCanvas();
+  const bool hasStill = keepsPicture() && !_still.IsEmpty();
   // A picture that was drawn from stand-ins is mended whole, as it is not known where they were.
   std::size_t split = std::min(_split, quads.size());
   if (_isKept && _isSharp && size == _keptSize) {
@@ -88,10 +88,10 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
     MakeWhole(_changed, window);
   if (hasStill) {
     WidenIfMostOf(_stillChanged, window);
-    _painter.DrawOn(&_still);
+    _painter->DrawOn(&_still);
     for (const PixelRect& part : _stillChanged.rects())
       DrawPart(part, nullptr, quads.first(split), 0, viewport, window);
-    _painter.DrawOn(nullptr);
+    _painter->DrawOn(nullptr);
     for (const PixelRect& part : _changed.rects()) DrawPart(part, &_still, quads, split, viewport, window);
   } else {
     split = 0;
@@ -99,7 +99,7 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
   }
   _pictures.EndFrame();
   _glyphs.EndFrame();
-  _painter.EndFrame();
+  _painter->EndFrame();
   _isSharp = !_budget.IsSpent();
   Keep(quads, size, split);
   return _changed;
@@ -149,7 +149,7 @@ bool Renderer::LooksAlike(const Quad& kept, const Quad& quad, const Viewport& vi
   const bool isSamePart = quad.sprite && kept.sprite == quad.sprite && kept.spriteScale == quad.spriteScale &&
                           kept.spritePoints == quad.spritePoints && !kept.glyph.character && !quad.glyph.character;
   return isSamePart && ClipOf(kept, viewport, window) == ClipOf(quad, viewport, window) &&
-         _painter.PaintsAlike(SquareOf(kept, viewport), kept.color, SquareOf(quad, viewport), quad.color);
+         _painter->PaintsAlike(SquareOf(kept, viewport), kept.color, SquareOf(quad, viewport), quad.color);
 }
 
 void Renderer::FindAll(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {
@@ -188,20 +188,20 @@ void Renderer::FindChangesBelow(std::size_t split) {
 void Renderer::DrawPart(const PixelRect& part, const Texture* still, std::span<const Quad> quads, std::size_t from,
                         const Viewport& viewport, const PixelRect& window) {
   if (still) {
-    _painter.CopyFrom(*still, part);
+    _painter->CopyFrom(*still, part);
   } else {
-    _painter.Clip(part);
-    _painter.Cover(part, kMarginNear);
+    _painter->Clip(part);
+    _painter->Cover(part, kMarginNear);
     DrawMargins(viewport.ToWindow(engine::kScreenRect), Vec2(window.max));
   }
   for (std::size_t i = from; i < quads.size(); ++i) {
     if (!_footprints[i].Overlaps(part)) continue;
     const Mark mark = MarkOf(quads[i], viewport);
-    _painter.Clip(ClipOf(quads[i], viewport, window) & part);
+    _painter->Clip(ClipOf(quads[i], viewport, window) & part);
     if (mark.texture) {
-      _painter.Paint(mark.corners, *mark.texture, mark.points, mark.color);
+      _painter->Paint(mark.corners, *mark.texture, mark.points, mark.color);
     } else {
-      _painter.Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
+      _painter->Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
     }
   }
 }
@@ -212,8 +212,8 @@ void Renderer::DrawMargins(const Rect& canvas, Vec2 outputSize) {
   const Corners outer = engine::CornersOf({Vec2(0), outputSize});
   for (std::size_t side = 0; side < inner.size(); ++side) {
     const std::size_t next = (side + 1) % inner.size();
-    _painter.Fill({inner[side], inner[next], outer[next], outer[side]},
-                  {kMarginNear, kMarginNear, kMarginFar, kMarginFar});
+    _painter->Fill({inner[side], inner[next], outer[next], outer[side]},
+                   {kMarginNear, kMarginNear, kMarginFar, kMarginFar});
   }
 }
 

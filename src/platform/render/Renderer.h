@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/GlyphCache.h"
@@ -19,11 +20,11 @@ namespace platform {
 /// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
 class Renderer final {
  public:
-  Renderer(SDL_Renderer& renderer, const GameData& data, LoadBudget::Duration loadTimePerFrame);
+  Renderer(std::unique_ptr<Painter> painter, const GameData& data, LoadBudget::Duration loadTimePerFrame);
 
   /// Whether what it draws on holds the last picture, so that only the parts that it drew need to be shown. A card's
   /// buffers hold none from one frame to the next, and a card draws a whole one in no time, so there it draws whole.
-  bool keepsPicture() const { return _painter.isSoftware(); }
+  bool keepsPicture() const { return _painter->keepsPicture(); }
 
   /// The next list is drawn from the coarsest copies of its pictures.
   void Hurry() { _budget.Forfeit(); }
@@ -32,6 +33,8 @@ class Renderer final {
   const Region& Draw(const engine::DrawList& list);
   /// The last picture is gone, so the next list is drawn whole.
   void Forget() { _isKept = false; }
+  /// Shows what `Draw` drew.
+  void Show(const Region& changed) { _painter->Show(changed); }
   /// After every frame, drawn or not: loads pictures ahead with what is left of its time.
   void FinishFrame();
 
@@ -59,7 +62,7 @@ class Renderer final {
   PixelRect FootprintOf(const engine::Quad& quad, const Viewport& viewport, const PixelRect& window) const;
   void Keep(std::span<const engine::Quad> quads, engine::Vec2i size, std::size_t split);
 
-  Painter _painter;
+  std::unique_ptr<Painter> _painter;
   LoadBudget _budget;
   PictureCache _pictures;
   GlyphCache _glyphs;

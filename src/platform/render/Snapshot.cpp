@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/pictures/Pixels.h"
+#include "platform/render/PixelPainter.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -12,10 +13,8 @@ namespace {
 constexpr int kOversampling = 2;
 
 void DrawOn(SDL_Surface& surface, const engine::DrawList& list, const GameData& data) {
-  const Owned<SDL_Renderer> software = Own(SDL_CreateSoftwareRenderer(&surface), "Nothing can be drawn");
-  Renderer renderer(*software, data, LoadBudget::Duration::max());
+  Renderer renderer(std::make_unique<PixelPainter>(surface), data, LoadBudget::Duration::max());
   renderer.Draw(list);
-  SDL_RenderFlush(software.get());
 }
 
 }  // namespace

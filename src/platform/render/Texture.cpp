@@ -25,6 +25,9 @@ Texture::Texture(SDL_Renderer& renderer, SDL_Surface& pixels)
   SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
 }
 
+Texture::Texture(Owned<SDL_Surface> pixels)
+    : pixels(std::move(pixels)), size(SizeOf(*this->pixels)), isOpaque(IsOpaque(*this->pixels)), serial(NextSerial()) {}
+
 Texture Texture::Target(SDL_Renderer& renderer, std::uint32_t format, engine::Vec2i size) {
   Texture target;
   target.handle.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));

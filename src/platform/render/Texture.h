@@ -7,17 +7,21 @@
 
 namespace platform {
 
-/// Pixels that a renderer can draw, smoothed and blended. A default one has none.
+/// Pixels to draw, smoothed and blended: a graphics card's, or, where the game draws itself, the pixels themselves.
+/// A default one has none.
 struct Texture {
   Texture() = default;
   Texture(SDL_Renderer& renderer, SDL_Surface& pixels);
+  explicit Texture(Owned<SDL_Surface> pixels);
 
   /// One that the renderer can draw in, of that pixel format. A default one when there is no room for it.
   static Texture Target(SDL_Renderer& renderer, std::uint32_t format, engine::Vec2i size);
 
+  bool IsEmpty() const { return !handle && !pixels; }
   std::size_t bytes() const { return sizeof(std::uint32_t) * size.x * size.y; }
 
   Owned<SDL_Texture> handle;
+  Owned<SDL_Surface> pixels;
   engine::Vec2i size{0};
   /// Then, drawn untinted, it covers what is below it, and needs no blending.
   bool isOpaque = false;

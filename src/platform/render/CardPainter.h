@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/Painter.h"
+
+namespace platform {
+
+/// Draws through an SDL renderer that a graphics card draws for. The card's buffers keep no picture from one frame to
+/// the next, and it draws a whole one in no time.
+class CardPainter final : public Painter {
+ public:
+  explicit CardPainter(Owned<SDL_Renderer> renderer);
+
+  bool keepsPicture() const override { return false; }
+  engine::Vec2i OutputSize() const override;
+  Texture Prepare(Owned<SDL_Surface> pixels) const override;
+  void Clip(const PixelRect& rect) override;
+
+  Texture NewCanvas() const override;
+  void DrawOn(const Texture* canvas) override;
+  void CopyFrom(const Texture& canvas, const PixelRect& rect) override;
+
+  void Cover(const PixelRect& rect, engine::Color color) override;
+  void Fill(const engine::Corners& corners, const std::array<engine::Color, 4>& colors) override;
+  bool PaintsAlike(const engine::Corners& one, engine::Color oneTint, const engine::Corners& other,
+                   engine::Color otherTint) const override;
+  void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
+             engine::Color tint) override;
+
+  void EndFrame() override {}
+  void Show(const Region& changed) override;
+
+ private:
+  void ApplyClip();
+
+  Owned<SDL_Renderer> _renderer;
+  std::optional<PixelRect> _clip;
+};
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/render/PixelPainter.h"
+
+#include <SDL.h>
+
+#include "platform/pictures/Pixels.h"
+#include "platform/render/Raster.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Corners;
+using engine::Vec2;
+using engine::Vec2i;
+
+/// Stretched copies for this many layers of the whole window.
+constexpr std::size_t kStretchedWindows = 3;
+/// A copy that has not been drawn for so many frames, four seconds, belongs to an animation that has ended: one that
+/// goes round, as the tutorial's hand does, comes back to its sizes sooner. Until they are stale, the many copies
+/// that building a board leaves would crowd out the next animation's.
+constexpr std::uint64_t kStaleFrames = 240;
+/// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
+constexpr long long kLargestStretch = 4096 * 4096;
+constexpr long long kLargestStretchInWindows = 4;
+/// Anything longer is a stray value.
+constexpr float kLongestSide = 1 << 14;
+
+/// Whether its pixels are laid out as this layer's, whatever their alpha.
+bool IsOfLayerFormat(const SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  return format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000 && format.Gmask == 0x0000FF00 &&
+         format.Bmask == 0x000000FF;
+}
+
+/// Null when there is no room for it.
+Owned<SDL_Surface> TryNewSurface(Vec2i size) {
+  return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_ARGB8888));
+}
+
+bool IsUniform(const std::array<Color, 4>& colors) {
+  return std::ranges::all_of(colors,
+                             [&](const Color& color) { return raster::TintOf(color) == raster::TintOf(colors[0]); });
+}
+
+}  // namespace
+
+PixelPainter::PixelPainter(SDL_Surface& pixels) : _pixels(&pixels), _stretched(0, kStaleFrames) {}
+
+PixelPainter::PixelPainter(SDL_Window& window) : _window(&window), _stretched(0, kStaleFrames) {}
+
+PixelPainter::~PixelPainter() = default;
+
+Vec2i PixelPainter::OutputSize() const {
+  const SDL_Surface* const output = Output();
+  return output ? SizeOf(*output) : Vec2i(0);
+}
+
+Texture PixelPainter::Prepare(Owned<SDL_Surface> pixels) const {
+  if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
+    pixels = Own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0), "A picture cannot be made");
+  return Texture(std::move(pixels));
+}
+
+Texture PixelPainter::NewCanvas() const {
+  Owned<SDL_Surface> pixels = TryNewSurface(OutputSize());
+  if (!pixels) return {};
+  Texture canvas(std::move(pixels));
+  canvas.isOpaque = true;  // it is covered from the margins up before anything is drawn on it
+  return canvas;
+}
+
+void PixelPainter::CopyFrom(const Texture& canvas, const PixelRect& rect) {
+  _clip = rect;
+  if (SDL_Surface* const target = Target(); target && canvas.pixels) raster::Copy(*target, *canvas.pixels, rect);
+}
+
+void PixelPainter::Cover(const PixelRect& rect, Color color) {
+  if (SDL_Surface* const target = Target()) raster::Cover(*target, rect & _clip, raster::TintOf(color));
+}
+
+void PixelPainter::Fill(const Corners& corners, const std::array<Color, 4>& colors) {
+  SDL_Surface* const target = Target();
+  if (!target) return;
+  if (IsUpright(corners) && IsUniform(colors))
+    return raster::Blend(*target, PixelsOf(corners[1], corners[3]) & _clip, raster::TintOf(colors[0]));
+  raster::Blend(*target, _clip, {corners, colors}, nullptr);
+}
+
+// An upright copy lands on whole pixels and its tint on whole steps, so a change of less than that, such as a move by
+// a fraction of a pixel, changes nothing.
+bool PixelPainter::PaintsAlike(const Corners& one, Color oneTint, const Corners& other, Color otherTint) const {
+  if (raster::TintOf(oneTint) != raster::TintOf(otherTint)) return false;
+  return one == other ||
+         (IsUpright(one) && IsUpright(other) && PixelsOf(one[1], one[3]) == PixelsOf(other[1], other[3]));
+}
+
+void PixelPainter::Paint(const Corners& corners, const Texture& texture, Corners points, Color tint) {
+  SDL_Surface* const target = Target();
+  if (!target || !texture.pixels) return;
+  points = FromTopLeft(points);
+  if (IsUpright(corners)) return Blit(corners, texture, points, tint);
+  const PixelRect around = PixelRect::Around(corners);
+  if (!(glm::all(glm::lessThan(Vec2(around.max - around.min), Vec2(kLongestSide))))) return;
+  raster::Blend(*target, _clip, {corners, {tint, tint, tint, tint}, points}, texture.pixels.get());
+}
+
+void PixelPainter::EndFrame() {
+  const Vec2i size = OutputSize();
+  _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
+  _stretched.EndFrame();
+  _fresh.reset();
+}
+
+void PixelPainter::Show(const Region& changed) {
+  if (!_window) return;
+  std::vector<SDL_Rect> parts;
+  for (const PixelRect& part : changed.rects()) {
+    parts.push_back({part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y});
+  }
+  SDL_Surface* const window = SDL_GetWindowSurface(_window);
+  if (!window) return;
+  if (_converted && SizeOf(*_converted) == SizeOf(*window)) {
+    for (SDL_Rect part : parts) SDL_BlitSurface(_converted.get(), &part, window, &part);
+  }
+  SDL_UpdateWindowSurfaceRects(_window, parts.data(), static_cast<int>(parts.size()));
+}
+
+SDL_Surface* PixelPainter::Target() const { return _canvas ? _canvas->pixels.get() : Output(); }
+
+SDL_Surface* PixelPainter::Output() const {
+  if (_pixels) return _pixels;
+  SDL_Surface* const window = SDL_GetWindowSurface(_window);
+  if (!window || IsOfLayerFormat(*window)) {
+    _converted.reset();
+    return window;
+  }
+  if (!_converted || SizeOf(*_converted) != SizeOf(*window)) {
+    _converted = TryNewSurface(SizeOf(*window));
+    if (_converted) SDL_SetSurfaceBlendMode(_converted.get(), SDL_BLENDMODE_NONE);
+  }
+  return _converted.get();
+}
+
+// Only a copy of an upright rectangle is smoothed, as SDL smooths it, and a clip would shift what a smoothed copy shows
+// by a fraction of a pixel. So a stretched copy is stretched whole, and cut as it is blended. It is kept, as stretching
+// costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
+// once for each. A large picture uncut is stretched afresh: it is seldom drawn again, and keeping it would take up the
+// memory.
+void PixelPainter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
+  const Vec2 size(texture.size);
+  const Vec2 from = glm::min(points[1] * size, size - 1.0f);
+  const PixelRect source = PixelsOf(from, glm::max(points[3] * size, from + 1.0f));
+  const PixelRect target = PixelsOf(corners[1], corners[3]);
+  if (target.IsEmpty()) return;
+  const raster::Tint bytes = raster::TintOf(tint);
+  const Vec2i sourceSize = source.max - source.min;
+  const Vec2i targetSize = target.max - target.min;
+  if (sourceSize == targetSize) return raster::Blend(*Target(), _clip, *texture.pixels, source, target.min, bytes);
+
+  const bool isCut = !_clip.Contains(target);
+  const Stretch copy{texture.serial,
+                     {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
+  if (const SDL_Surface* stretched = Stretched(texture, copy, isCut || IsSmall(target)))
+    raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
+}
+
+bool PixelPainter::IsSmall(const PixelRect& target) const {
+  constexpr long long kSmallPerWindow = 16;
+  const Vec2i window = OutputSize();
+  return kSmallPerWindow * target.Area() <= static_cast<long long>(window.x) * window.y;
+}
+
+const SDL_Surface* PixelPainter::Stretched(const Texture& texture, const Stretch& copy, bool isKept) {
+  if (isKept) {
+    if (const Texture* kept = _stretched.Use(copy)) return kept->pixels.get();
+  }
+  const auto [left, top, width, height, stretchedWidth, stretchedHeight] = copy.pixels;
+  const Vec2i window = OutputSize();
+  const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
+  if (static_cast<long long>(stretchedWidth) * stretchedHeight > largest) return nullptr;
+  Owned<SDL_Surface> made = TryNewSurface({stretchedWidth, stretchedHeight});
+  if (!made) return nullptr;
+  const SDL_Rect source{left, top, width, height};
+  SDL_SoftStretchLinear(texture.pixels.get(), &source, made.get(), nullptr);
+  if (!isKept) {
+    _fresh = std::move(made);
+    return _fresh.get();
+  }
+  return _stretched.Add(copy, Texture(std::move(made))).pixels.get();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <compare>
+
+#include "platform/render/FrameCache.h"
+#include "platform/render/Painter.h"
+
+namespace platform {
+
+/// Draws itself, on pixels that keep the last picture: a window's, where there is no graphics card, or a picture's.
+/// It stretches a picture as SDL does, smoothed, and tints and blends it in one pass of its own. Only what changed is
+/// shown.
+class PixelPainter final : public Painter {
+ public:
+  /// On those pixels, which stay the caller's.
+  explicit PixelPainter(SDL_Surface& pixels);
+  /// On the window's pixels.
+  explicit PixelPainter(SDL_Window& window);
+  ~PixelPainter() override;
+
+  bool keepsPicture() const override { return true; }
+  engine::Vec2i OutputSize() const override;
+  Texture Prepare(Owned<SDL_Surface> pixels) const override;
+  void Clip(const PixelRect& rect) override { _clip = rect; }
+
+  Texture NewCanvas() const override;
+  void DrawOn(const Texture* canvas) override { _canvas = canvas; }
+  void CopyFrom(const Texture& canvas, const PixelRect& rect) override;
+
+  void Cover(const PixelRect& rect, engine::Color color) override;
+  void Fill(const engine::Corners& corners, const std::array<engine::Color, 4>& colors) override;
+  bool PaintsAlike(const engine::Corners& one, engine::Color oneTint, const engine::Corners& other,
+                   engine::Color otherTint) const override;
+  void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
+             engine::Color tint) override;
+
+  void EndFrame() override;
+  void Show(const Region& changed) override;
+
+ private:
+  /// A part of a texture at a size on the screen.
+  struct Stretch {
+    std::uint64_t texture;
+    std::array<int, 6> pixels;  ///< the part's left, top, width and height, then the width and height on the screen
+
+    auto operator<=>(const Stretch&) const = default;
+  };
+
+  /// What is drawn on: the canvas, or else the output. Null when the window has none.
+  SDL_Surface* Target() const;
+  /// Where the output's pixels are drawn, which are the window's own unless it holds them in another format.
+  SDL_Surface* Output() const;
+  void Blit(const engine::Corners& corners, const Texture& texture, const engine::Corners& points, engine::Color tint);
+  /// Worth keeping stretched, whether cut or not.
+  bool IsSmall(const PixelRect& target) const;
+  /// The part of the texture stretched to that size, kept or made afresh. Null when it would be too large.
+  const SDL_Surface* Stretched(const Texture& texture, const Stretch& copy, bool isKept);
+
+  SDL_Surface* _pixels = nullptr;
+  SDL_Window* _window = nullptr;
+  /// For a window whose pixels are of another format: the picture, copied to them as it is shown.
+  mutable Owned<SDL_Surface> _converted;
+  const Texture* _canvas = nullptr;
+  PixelRect _clip;
+  FrameCache<Stretch, Texture> _stretched;
+  Owned<SDL_Surface> _fresh;  ///< a large picture stretched for one drawing
+};
+
+}  // namespace platform

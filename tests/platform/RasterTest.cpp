@@ -1,0 +1,113 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/pictures/Pixels.h"
+#include "platform/render/Raster.h"
+
+namespace platform::raster {
+namespace {
+
+using engine::Color;
+using engine::Corners;
+using engine::Vec2;
+using engine::Vec2i;
+
+constexpr std::uint32_t kBelow = 0xFF'20'80'F0;
+
+std::uint32_t Channel(std::uint32_t pixel, int shift) { return pixel >> shift & 0xFF; }
+
+/// What blending one channel should give: the nearest whole step.
+std::uint32_t Expected(std::uint32_t value, std::uint32_t tint, std::uint32_t alpha, std::uint32_t below) {
+  const double tinted = std::round(value * tint / 255.0);
+  return static_cast<std::uint32_t>(std::round((tinted * alpha + below * (255.0 - alpha)) / 255.0));
+}
+
+Owned<SDL_Surface> Filled(Vec2i size, std::uint32_t pixel) {
+  Owned<SDL_Surface> surface = NewSurface(size);
+  for (int y = 0; y < size.y; ++y) std::ranges::fill(RowOf(*surface, y), pixel);
+  return surface;
+}
+
+// Pixels go four at a time where a row has room and one at a time at its end, so every alpha is tried at every place
+// in a group of four, clear and solid ones among them, under each kind of tint.
+TEST(RasterTest, EveryBlendedPixelIsTheNearestStepWhereverItFallsInARow) {
+  constexpr int kWidth = 256 + 3;
+  const Owned<SDL_Surface> picture = NewSurface({kWidth, 4});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t alpha = (x * 7 + y) % 256;
+      RowOf(*picture, y)[x] = alpha << 24 | std::uint32_t(x % 251) << 16 | std::uint32_t(255 - x % 256) << 8 | 0x99;
+    }
+  }
+  for (const Tint tint : {kUntinted, Tint{255, 255, 255, 128}, Tint{200, 90, 255, 230}}) {
+    for (int start = 0; start < 4; ++start) {
+      const Owned<SDL_Surface> target = Filled({kWidth + 4, 4}, kBelow);
+      Blend(*target, {Vec2i(0), Vec2i(kWidth + 4, 4)}, *picture, {Vec2i(0), Vec2i(kWidth, 4)}, {start, 0}, tint);
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const std::uint32_t pixel = RowOf(*picture, y)[x];
+          const std::uint32_t alpha = static_cast<std::uint32_t>(std::round((pixel >> 24) * tint[3] / 255.0));
+          const std::uint32_t drawn = RowOf(*target, y)[x + start];
+          ASSERT_EQ(Channel(drawn, 16), Expected(Channel(pixel, 16), tint[0], alpha, Channel(kBelow, 16)))
+              << x << ", " << y << " from " << start;
+          ASSERT_EQ(Channel(drawn, 8), Expected(Channel(pixel, 8), tint[1], alpha, Channel(kBelow, 8))) << x;
+          ASSERT_EQ(Channel(drawn, 0), Expected(Channel(pixel, 0), tint[2], alpha, Channel(kBelow, 0))) << x;
+          ASSERT_EQ(Channel(drawn, 24), 0xFFu) << x;
+        }
+      }
+    }
+  }
+}
+
+Corners Turned(Vec2 centre, Vec2 halfSize, float angle) {
+  const Vec2 along(std::cos(angle), std::sin(angle));
+  const Vec2 up(-along.y, along.x);
+  const auto at = [&](float x, float y) { return centre + along * (x * halfSize.x) + up * (y * halfSize.y); };
+  return {at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)};
+}
+
+// Two half-clear shapes that meet along an edge leave no pixel of the edge out and blend none twice, so a turned
+// picture drawn in pieces shows no seam, also where the edge runs through the centres of pixels. Cut by any clip, each
+// draws the very pixels that it draws whole.
+TEST(RasterTest, ShapesThatShareAnEdgeDrawEachPixelOnceAndAnyClipCutsThemCleanly) {
+  constexpr Vec2i kSize{64, 64};
+  constexpr Color kHalfWhite{1, 1, 1, 0.5f};
+  constexpr std::uint32_t kBlack = 0xFF000000;
+  constexpr std::uint32_t kHalf = 0xFF808080;
+  const auto halves = [](const Corners& whole) {
+    return std::array{Corners{whole[0], whole[1], whole[2], whole[2]}, Corners{whole[0], whole[2], whole[3], whole[3]}};
+  };
+  struct Case {
+    Corners whole;
+    PixelRect surelyInside;  ///< the pixels whose centres lie inside it, with a margin where it is turned
+  };
+  const std::array kCases{
+      Case{Turned({31.3f, 32.6f}, {20.2f, 14.7f}, 0.6f), {{26, 28}, {37, 38}}},
+      Case{engine::CornersOf({{10.5f, 50.5f}, {50.5f, 10.5f}}), {{11, 11}, {50, 50}}},
+  };
+  for (const Case& shape : kCases) {
+    const auto draw = [&](SDL_Surface& target, const PixelRect& clip) {
+      for (const Corners& half : halves(shape.whole))
+        Blend(target, clip, {half, {kHalfWhite, kHalfWhite, kHalfWhite, kHalfWhite}}, nullptr);
+    };
+    const Owned<SDL_Surface> whole = Filled(kSize, kBlack);
+    draw(*whole, {Vec2i(0), kSize});
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const std::uint32_t pixel = RowOf(*whole, y)[x];
+        const bool isInside = shape.surelyInside.Contains({{x, y}, {x + 1, y + 1}});
+        ASSERT_TRUE(pixel == kHalf || (pixel == kBlack && !isInside))
+            << std::hex << pixel << std::dec << " at " << x << ", " << y;
+      }
+    }
+
+    const Owned<SDL_Surface> inParts = Filled(kSize, kBlack);
+    for (const PixelRect& part :
+         {PixelRect{{0, 0}, {23, 64}}, PixelRect{{23, 0}, {64, 31}}, PixelRect{{23, 31}, {64, 64}}})
+      draw(*inParts, part);
+    for (int y = 0; y < kSize.y; ++y) ASSERT_TRUE(std::ranges::equal(RowOf(*whole, y), RowOf(*inParts, y))) << y;
+  }
+}
+
+}  // namespace
+}  // namespace platform::raster
