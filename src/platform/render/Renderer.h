@@ -16,7 +16,7 @@ class DrawList;
 
 namespace platform {
 
-/// Draws lists, fitted into whatever an SDL renderer draws on, and fills the margins. Where that keeps the last
+/// Draws lists, fitted into whatever its painter draws on, and fills the margins. Where that keeps the last
 /// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
 class Renderer final {
  public:
