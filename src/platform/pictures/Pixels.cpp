@@ -26,14 +26,6 @@ std::span<std::uint32_t> RowOf(const SDL_Surface& surface, int row) {
   return {first, first + surface.w};
 }
 
-bool IsOpaque(const SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    if (!std::ranges::all_of(RowOf(surface, y), [](std::uint32_t pixel) { return AlphaOf(pixel) == 0xFF; }))
-      return false;
-  }
-  return true;
-}
-
 void BleedColors(SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
     const std::uint32_t* above = RowOf(surface, std::max(y - 1, 0)).data();

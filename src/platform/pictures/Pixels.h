@@ -18,8 +18,6 @@ engine::Vec2i SizeOf(const SDL_Surface& surface);
 /// Row 0 is the top one.
 std::span<std::uint32_t> RowOf(const SDL_Surface& surface, int row);
 constexpr std::uint8_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
-/// Whether no pixel lets anything show through.
-bool IsOpaque(const SDL_Surface& surface);
 
 /// Gives clear pixels the colour of a visible neighbour. Filtering mixes them in, and black ones make a dark fringe.
 void BleedColors(SDL_Surface& surface);

@@ -54,9 +54,7 @@ void CardPainter::Clip(const PixelRect& rect) {
 Texture CardPainter::NewCanvas() const {
   SDL_Window* const window = SDL_RenderGetWindow(_renderer.get());
   const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  Texture canvas = Texture::Target(*_renderer, format, OutputSize());
-  canvas.isOpaque = true;  // it is covered from the margins up before anything is drawn on it
-  return canvas;
+  return Texture::Target(*_renderer, format, OutputSize());
 }
 
 void CardPainter::DrawOn(const Texture* canvas) {

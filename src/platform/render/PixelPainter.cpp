@@ -63,10 +63,7 @@ Texture PixelPainter::Prepare(Owned<SDL_Surface> pixels) const {
 
 Texture PixelPainter::NewCanvas() const {
   Owned<SDL_Surface> pixels = TryNewSurface(OutputSize());
-  if (!pixels) return {};
-  Texture canvas(std::move(pixels));
-  canvas.isOpaque = true;  // it is covered from the margins up before anything is drawn on it
-  return canvas;
+  return pixels ? Texture(std::move(pixels)) : Texture();
 }
 
 void PixelPainter::CopyFrom(const Texture& canvas, const PixelRect& rect) {

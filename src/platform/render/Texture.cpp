@@ -19,14 +19,13 @@ std::uint64_t NextSerial() {
 Texture::Texture(SDL_Renderer& renderer, SDL_Surface& pixels)
     : handle(Own(SDL_CreateTextureFromSurface(&renderer, &pixels), "A texture cannot be made")),
       size(SizeOf(pixels)),
-      isOpaque(IsOpaque(pixels)),
       serial(NextSerial()) {
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
 }
 
 Texture::Texture(Owned<SDL_Surface> pixels)
-    : pixels(std::move(pixels)), size(SizeOf(*this->pixels)), isOpaque(IsOpaque(*this->pixels)), serial(NextSerial()) {}
+    : pixels(std::move(pixels)), size(SizeOf(*this->pixels)), serial(NextSerial()) {}
 
 Texture Texture::Target(SDL_Renderer& renderer, std::uint32_t format, engine::Vec2i size) {
   Texture target;

@@ -23,8 +23,6 @@ struct Texture {
   Owned<SDL_Texture> handle;
   Owned<SDL_Surface> pixels;
   engine::Vec2i size{0};
-  /// Then, drawn untinted, it covers what is below it, and needs no blending.
-  bool isOpaque = false;
   /// Tells this texture from any other made in the process, also from one that is later made at the same address.
   std::uint64_t serial = 0;
 };
