@@ -15,10 +15,9 @@ using engine::Vec2i;
 
 /// Stretched copies for this many layers of the whole window.
 constexpr std::size_t kStretchedWindows = 3;
-/// A copy that has not been drawn for so many frames, four seconds, belongs to an animation that has ended: one that
-/// goes round, as the tutorial's hand does, comes back to its sizes sooner. Until they are stale, the many copies
-/// that building a board leaves would crowd out the next animation's.
-constexpr std::uint64_t kStaleFrames = 240;
+/// A copy that has not been drawn for so many frames, a second, goes first when there are too many: it belongs to an
+/// animation that has ended, such as building a board, which leaves many behind that would crowd out the next one's.
+constexpr std::uint64_t kStaleFrames = 60;
 /// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
 constexpr long long kLargestStretch = 4096 * 4096;
 constexpr long long kLargestStretchInWindows = 4;
