@@ -36,11 +36,6 @@ Owned<SDL_Surface> TryNewSurface(Vec2i size) {
   return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_ARGB8888));
 }
 
-bool IsUniform(const std::array<Color, 4>& colors) {
-  return std::ranges::all_of(colors,
-                             [&](const Color& color) { return raster::TintOf(color) == raster::TintOf(colors[0]); });
-}
-
 }  // namespace
 
 PixelPainter::PixelPainter(SDL_Surface& pixels) : _pixels(&pixels), _stretched(0, kStaleFrames) {}
@@ -77,7 +72,9 @@ void PixelPainter::Cover(const PixelRect& rect, Color color) {
 void PixelPainter::Fill(const Corners& corners, const std::array<Color, 4>& colors) {
   SDL_Surface* const target = Target();
   if (!target) return;
-  if (IsUpright(corners) && IsUniform(colors))
+  // An upright rectangle of one colour lands on the pixels that a picture in its place would, so that the two meet
+  // without a seam.
+  if (IsUpright(corners) && raster::IsUniform(colors))
     return raster::Blend(*target, PixelsOf(corners[1], corners[3]) & _clip, raster::TintOf(colors[0]));
   raster::Blend(*target, _clip, {corners, colors}, nullptr);
 }

@@ -217,6 +217,10 @@ Tint TintOf(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+bool IsUniform(const std::array<Color, 4>& colors) {
+  return std::ranges::all_of(colors, [&](const Color& color) { return TintOf(color) == TintOf(colors[0]); });
+}
+
 void Copy(SDL_Surface& target, const SDL_Surface& source, const PixelRect& rect) {
   const PixelRect copied = rect & BoundsOf(target) & BoundsOf(source);
   for (int y = copied.min.y; y < copied.max.y; ++y) {
@@ -273,10 +277,7 @@ void Blend(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const
   for (std::size_t i = 0; i < count; ++i) edges[i] = Edge::Between(corners[i], corners[(i + 1) % count], area < 0);
 
   const PixelRect drawn = PixelRect::Around(corners) & clip & BoundsOf(target);
-  const bool isUniform = std::ranges::all_of(shape.colors, [&](const Color& color) {
-    return color.r == shape.colors[0].r && color.g == shape.colors[0].g && color.b == shape.colors[0].b &&
-           color.a == shape.colors[0].a;
-  });
+  const bool isUniform = IsUniform(shape.colors);
   const Tint uniform = TintOf(shape.colors[0]);
   const Vec2 pictureSize = picture ? Vec2(SizeOf(*picture)) : Vec2(0);
   const Vec2i lastTexel = picture ? SizeOf(*picture) - 1 : Vec2i(0);

@@ -16,6 +16,8 @@ using Tint = std::array<std::uint8_t, 4>;
 constexpr Tint kUntinted{255, 255, 255, 255};
 /// Each part rounded to the nearest step.
 Tint TintOf(engine::Color color);
+/// Whether all give the same tint.
+bool IsUniform(const std::array<engine::Color, 4>& colors);
 
 /// The same pixels of a picture of the same size.
 void Copy(SDL_Surface& target, const SDL_Surface& source, const PixelRect& rect);
