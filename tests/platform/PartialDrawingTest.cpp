@@ -131,7 +131,8 @@ class PartialDrawingOfAScene : public testing::Test, protected support::TestHost
   Picture whole;
 };
 
-// A picture that creeps by a tenth of a pixel a frame and fades by less than a step of its tint.
+// A picture that creeps by a tenth of a pixel a frame, grows by far less, as one that eases into place does, and fades
+// by less than a step of its tint.
 TEST_F(PartialDrawingOfAScene, AChangeOfLessThanAPixelOrAStepOfColourDrawsNothing) {
   SceneRoot().AddChild("Backdrop").transform().SetSizeDelta(kScreenSize).object().Add<Image>(nullptr, Color{0, 0, 1});
   Transform& creeping = SceneRoot().AddChild("Box").transform().SetSizeDelta({300, 200});
@@ -142,6 +143,7 @@ TEST_F(PartialDrawingOfAScene, AChangeOfLessThanAPixelOrAStepOfColourDrawsNothin
   int still = 0;
   for (int frame = 1; frame <= 40; ++frame) {
     creeping.SetAnchoredPosition({frame * kTenthOfAPixel, 0});
+    creeping.SetSizeDelta(Vec2{300, 200} * (1 + frame * 1e-5f));
     picture.color.a = 0.5f + frame * 0.00002f;
     (DrawBoth().IsEmpty() ? still : drawn) += 1;
     ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;

@@ -58,10 +58,14 @@ void PictureCache::BeginFrame(float pixelsPerUnit) {
 }
 
 const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
-  // A large picture keeps to its preloaded copy, however an animation scales it.
-  const int halvings = IsLarge(sprite) ? _windowHalvings : HalvingsFor(scale * _pixelsPerUnit);
+  const int halvings = HalvingsOf(sprite, scale);
   if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
   return _budget.Admit(LoadTimeOf(sprite, halvings)) ? Load(sprite, halvings) : StandIn(sprite);
+}
+
+// A large picture keeps to its preloaded copy, however an animation scales it.
+int PictureCache::HalvingsOf(const Sprite& sprite, float scale) const {
+  return IsLarge(sprite) ? _windowHalvings : HalvingsFor(scale * _pixelsPerUnit);
 }
 
 void PictureCache::EndFrame() {

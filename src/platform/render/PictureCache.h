@@ -19,6 +19,8 @@ class PictureCache final {
   void BeginFrame(float pixelsPerUnit);
   /// `scale` is the sprite's own on the canvas.
   const Texture& Get(const engine::Sprite& sprite, float scale);
+  /// Which copy `Get` gives at that scale, when it has it: two scales that give the same copy draw the same pixels.
+  int HalvingsOf(const engine::Sprite& sprite, float scale) const;
   void EndFrame();
 
   /// Spends what is left of the budget on pictures that have not been asked for yet, the largest first.

@@ -143,11 +143,14 @@ std::size_t Renderer::FindChanges(std::span<const Quad> quads, const Viewport& v
   return _changed.IsEmpty() ? keptSplit : ChooseSplit(lowestChange, keptSplit, quads.size());
 }
 
-// A picture drawn the same from the same part of the same copy of it, within the same clip. A glyph's copy, and so
-// where it lies, is not known without making it.
+// A picture drawn the same from the same part of the same copy of it, within the same clip. Its scale tells only which
+// copy that is, so a picture that eases into place is alike from the frame in which it lands on the same pixels. A
+// glyph's copy, and so where it lies, is not known without making it.
 bool Renderer::LooksAlike(const Quad& kept, const Quad& quad, const Viewport& viewport, const PixelRect& window) const {
-  const bool isSamePart = quad.sprite && kept.sprite == quad.sprite && kept.spriteScale == quad.spriteScale &&
-                          kept.spritePoints == quad.spritePoints && !kept.glyph.character && !quad.glyph.character;
+  const bool isSamePart =
+      quad.sprite && kept.sprite == quad.sprite && kept.spritePoints == quad.spritePoints && !kept.glyph.character &&
+      !quad.glyph.character &&
+      _pictures.HalvingsOf(*kept.sprite, kept.spriteScale) == _pictures.HalvingsOf(*quad.sprite, quad.spriteScale);
   return isSamePart && ClipOf(kept, viewport, window) == ClipOf(quad, viewport, window) &&
          _painter->PaintsAlike(SquareOf(kept, viewport), kept.color, SquareOf(quad, viewport), quad.color);
 }
