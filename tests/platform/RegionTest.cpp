@@ -27,6 +27,38 @@ TEST(RegionTest, MergesWhatOverlapsOrLiesCloseAndKeepsTheRestApart) {
   EXPECT_THAT(region.rects(), ElementsAre(PixelRect{{0, 0}, {402, 402}}));
 }
 
+/// Of the rectangle, how much the region holds.
+long Covered(const Region& region, const PixelRect& rect) {
+  long covered = 0;
+  for (const PixelRect& each : region.rects()) covered += (each & rect).Area();
+  return covered;
+}
+
+void ExpectNoOverlaps(const Region& region) {
+  for (const PixelRect& a : region.rects()) {
+    for (const PixelRect& b : region.rects()) EXPECT_TRUE(&a == &b || !a.Overlaps(b));
+  }
+}
+
+// A box carried by a hand that overlaps its corner, as the two lie at each end of a frame.
+TEST(RegionTest, RectanglesThatOverlapLittleAreDrawnAsTheirUnionAndNotTheBoxAroundThem) {
+  const PixelRect box{{0, 0}, {100, 150}};
+  const PixelRect hand{{80, 120}, {180, 250}};
+  for (const auto& [first, second] : {std::pair(box, hand), std::pair(hand, box)}) {
+    Region region;
+    region.Add(first);
+    region.Add(second);
+    EXPECT_EQ(region.Area(), box.Area() + hand.Area() - (box & hand).Area());
+    EXPECT_EQ(Covered(region, box), box.Area());
+    EXPECT_EQ(Covered(region, hand), hand.Area());
+    ExpectNoOverlaps(region);
+  }
+  Region moved;
+  moved.Add(box);
+  moved.Add({box.min + 3, box.max + 3});
+  EXPECT_THAT(moved.rects(), ElementsAre(PixelRect{box.min, box.max + 3})) << "a move by a few pixels is one rectangle";
+}
+
 TEST(RegionTest, KeepsToAFewRectanglesThatNeverOverlapAndCoverAllThatWasAdded) {
   Region region;
   std::vector<PixelRect> added;
@@ -34,14 +66,9 @@ TEST(RegionTest, KeepsToAFewRectanglesThatNeverOverlapAndCoverAllThatWasAdded) {
     added.push_back(Square({(i * 97) % 1000, (i * 389) % 1800}, 20 + i % 7));
     region.Add(added.back());
   }
-  const auto rects = region.rects();
-  EXPECT_LE(rects.size(), 8);
-  for (const PixelRect& each : added) {
-    EXPECT_TRUE(std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Contains(each); }));
-  }
-  for (const PixelRect& a : rects) {
-    for (const PixelRect& b : rects) EXPECT_TRUE(&a == &b || !a.Overlaps(b));
-  }
+  EXPECT_LE(region.rects().size(), 8);
+  for (const PixelRect& each : added) EXPECT_EQ(Covered(region, each), each.Area());
+  ExpectNoOverlaps(region);
 }
 
 Quad At(float x) { return {.corners = engine::CornersOf({Vec2(x), Vec2(x + 1)})}; }

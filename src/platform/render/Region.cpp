@@ -1,5 +1,6 @@
 #include "platform/render/Region.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -15,7 +16,17 @@ constexpr std::size_t kMostRects = 8;
 
 long Waste(const PixelRect& a, const PixelRect& b) { return (a | b).Area() - a.Area() - b.Area(); }
 
-bool IsWorthMerging(const PixelRect& a, const PixelRect& b) { return a.Overlaps(b) || Waste(a, b) <= kSpareArea; }
+/// What of `rect` lies outside `hole`, in at most four pieces: whole rows above and below it, and beside it in its
+/// rows.
+std::vector<PixelRect> Without(const PixelRect& rect, const PixelRect& hole) {
+  const PixelRect cut = rect & hole;
+  std::vector<PixelRect> pieces{{rect.min, {rect.max.x, cut.min.y}},
+                                {{rect.min.x, cut.max.y}, rect.max},
+                                {{rect.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                                {{cut.max.x, cut.min.y}, {rect.max.x, cut.max.y}}};
+  std::erase_if(pieces, &PixelRect::IsEmpty);
+  return pieces;
+}
 
 }  // namespace
 
@@ -42,20 +53,38 @@ PixelRect PixelRect::operator|(const PixelRect& other) const {
   return {glm::min(min, other.min), glm::max(max, other.max)};
 }
 
+// What the region holds already is cut out of the rectangle, so that two that overlap add only what they do not share:
+// a moving picture's old place and its new one, or a hand and the box that it carries, are drawn as their union and
+// not as the box around them.
 void Region::Add(const PixelRect& rect) {
   if (rect.IsEmpty()) return;
-  PixelRect added = rect;
+  const auto overlapped = std::ranges::find_if(_rects, [&](const PixelRect& each) { return each.Overlaps(rect); });
+  if (overlapped == _rects.end()) {
+    Place(rect);
+  } else {
+    // Each piece is cut again, as placing one may have merged what lies under the next.
+    for (const PixelRect& piece : Without(rect, *overlapped)) Add(piece);
+  }
+  if (_rects.size() > kMostRects) MergeClosestPair();
+}
+
+// A neighbour is taken in while the two cost little more to draw together, and the box around them overlaps no
+// other, so that no pixel is drawn twice.
+void Region::Place(PixelRect rect) {
   for (auto each = _rects.begin(); each != _rects.end();) {
-    if (IsWorthMerging(added, *each)) {
-      added = added | *each;
+    if (Waste(rect, *each) <= kSpareArea && !OverlapsAnyBut(rect | *each, *each)) {
+      rect = rect | *each;
       _rects.erase(each);
       each = _rects.begin();  // what has grown may now reach one that was passed
     } else {
       ++each;
     }
   }
-  _rects.push_back(added);
-  if (_rects.size() > kMostRects) MergeClosestPair();
+  _rects.push_back(rect);
+}
+
+bool Region::OverlapsAnyBut(const PixelRect& rect, const PixelRect& but) const {
+  return std::ranges::any_of(_rects, [&](const PixelRect& each) { return each != but && each.Overlaps(rect); });
 }
 
 long Region::Area() const {
@@ -74,10 +103,20 @@ void Region::MergeClosestPair() {
       }
     }
   }
-  const PixelRect merged = _rects[closest.first] | _rects[closest.second];
+  PixelRect merged = _rects[closest.first] | _rects[closest.second];
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
-  Add(merged);
+  // Whatever the box around the two overlaps goes into it, so that there are fewer rectangles after, and none overlap.
+  for (auto each = _rects.begin(); each != _rects.end();) {
+    if (each->Overlaps(merged)) {
+      merged = merged | *each;
+      _rects.erase(each);
+      each = _rects.begin();
+    } else {
+      ++each;
+    }
+  }
+  _rects.push_back(merged);
 }
 
 }  // namespace platform

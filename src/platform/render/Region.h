@@ -28,8 +28,9 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-/// What a frame has to draw again: a few rectangles that do not overlap. Those that lie close are merged, since
-/// drawing a little more costs less than going over the list once more.
+/// What a frame has to draw again: a few rectangles that do not overlap, and hold no pixel that was not added but where
+/// that saves little. Those that lie close are merged, since drawing a little more costs less than going over the list
+/// once more.
 class Region final {
  public:
   void Add(const PixelRect& rect);
@@ -40,6 +41,9 @@ class Region final {
   std::span<const PixelRect> rects() const { return _rects; }
 
  private:
+  /// One that overlaps none.
+  void Place(PixelRect rect);
+  bool OverlapsAnyBut(const PixelRect& rect, const PixelRect& but) const;
   void MergeClosestPair();
 
   std::vector<PixelRect> _rects;
