@@ -70,9 +70,16 @@ void Region::Add(const PixelRect& rect) {
 
 // A neighbour is taken in while the two cost little more to draw together, and the box around them overlaps no
 // other, so that no pixel is drawn twice.
-void Region::Place(PixelRect rect) {
+void Region::Place(const PixelRect& rect) {
+  _rects.push_back(TakeIn(rect, [this](const PixelRect& grown, const PixelRect& each) {
+    return Waste(grown, each) <= kSpareArea && !OverlapsAnyBut(grown | each, each);
+  }));
+}
+
+template <class Picks>
+PixelRect Region::TakeIn(PixelRect rect, const Picks& picks) {
   for (auto each = _rects.begin(); each != _rects.end();) {
-    if (Waste(rect, *each) <= kSpareArea && !OverlapsAnyBut(rect | *each, *each)) {
+    if (picks(rect, *each)) {
       rect = rect | *each;
       _rects.erase(each);
       each = _rects.begin();  // what has grown may now reach one that was passed
@@ -80,7 +87,7 @@ void Region::Place(PixelRect rect) {
       ++each;
     }
   }
-  _rects.push_back(rect);
+  return rect;
 }
 
 bool Region::OverlapsAnyBut(const PixelRect& rect, const PixelRect& but) const {
@@ -103,20 +110,11 @@ void Region::MergeClosestPair() {
       }
     }
   }
-  PixelRect merged = _rects[closest.first] | _rects[closest.second];
+  const PixelRect merged = _rects[closest.first] | _rects[closest.second];
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
   _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
   // Whatever the box around the two overlaps goes into it, so that there are fewer rectangles after, and none overlap.
-  for (auto each = _rects.begin(); each != _rects.end();) {
-    if (each->Overlaps(merged)) {
-      merged = merged | *each;
-      _rects.erase(each);
-      each = _rects.begin();
-    } else {
-      ++each;
-    }
-  }
-  _rects.push_back(merged);
+  _rects.push_back(TakeIn(merged, [](const PixelRect& grown, const PixelRect& each) { return each.Overlaps(grown); }));
 }
 
 }  // namespace platform

@@ -28,9 +28,9 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-/// What a frame has to draw again: a few rectangles that do not overlap, and hold no pixel that was not added but where
-/// that saves little. Those that lie close are merged, since drawing a little more costs less than going over the list
-/// once more.
+/// What a frame has to draw again: a few rectangles that do not overlap. What overlaps is kept as its union, and what
+/// lies close is merged into the box around it, since drawing a little more costs less than going over the list once
+/// more.
 class Region final {
  public:
   void Add(const PixelRect& rect);
@@ -42,7 +42,11 @@ class Region final {
 
  private:
   /// One that overlaps none.
-  void Place(PixelRect rect);
+  void Place(const PixelRect& rect);
+  /// Takes the rectangles that `picks(rect, each)` chooses out of the region and into the rectangle, until it chooses
+  /// none, and gives what the rectangle has grown to.
+  template <class Picks>
+  PixelRect TakeIn(PixelRect rect, const Picks& picks);
   bool OverlapsAnyBut(const PixelRect& rect, const PixelRect& but) const;
   void MergeClosestPair();
 
