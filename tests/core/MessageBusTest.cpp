@@ -4,6 +4,7 @@
 namespace com::Vantrel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -32,10 +33,10 @@ struct PingCounter final : Component, IMessageHandler<Ping> {
 
 class MessageBusTest : public support::EngineTest {
  protected:
-  /// Subscribes a new owner, which notes its name and then does what it is given.
+  /// Subscribes a new owner of that name, which notes it and then does what it is given.
   template <class T>
   SceneObject& Listen(const std::string& name, const std::function<void(SceneObject&)>& then = {}) {
-    SceneObject& owner = Spawn();
+    SceneObject& owner = engine::SceneRoot().AddChild(name);
     Bus().Subscribe<T>(owner, [this, name, then, &owner](const T&) {
       heard.push_back(name);
       if (then) then(owner);
@@ -53,6 +54,7 @@ TEST_F(MessageBusTest, AFailingHandlerStopsNeitherTheOthersNorThePublisher) {
   };
   for (const auto& [fail, described] : failures) {
     heard.clear();
+    log.errors.clear();
     Listen<Ping>("first");
     Listen<Ping>("second", [&](SceneObject&) { fail(); });
     Listen<Pong>("other type");
@@ -62,6 +64,8 @@ TEST_F(MessageBusTest, AFailingHandlerStopsNeitherTheOthersNorThePublisher) {
 
     EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
     EXPECT_EQ(Bus().lastFailure(), "Error invoking message handler for Ping: " + described);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Scene/second"), HasSubstr("Ping"), HasSubstr(described))))
+        << "as a failing component is";
     Bus().ClearSubscriptions<Ping>();
   }
   expectedFailures = 2;
@@ -82,6 +86,8 @@ TEST_F(MessageBusTest, ThePublishHookRunsOnceBeforeAnyHandlerAndMayFail) {
 
   EXPECT_THAT(heard, ElementsAre("unheard hook", "hook", "first", "second", "odd hook", "first", "second"));
   EXPECT_EQ(Bus().lastFailure(), "Error in OnPublished for message Hooked: an exception of type char const*");
+  EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Hooked"), HasSubstr("broken")),
+                                      AllOf(HasSubstr("Hooked"), HasSubstr("an exception of type char const*"))));
   expectedFailures = 2;
 }
 

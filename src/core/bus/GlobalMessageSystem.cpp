@@ -10,17 +10,18 @@ namespace com::Vantrel {
 
 void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeName, const GameMessage& message) {
   CustomDebug::Log(fmt::format("<color=green>Publishing message: {0} - {1}</color>", typeName, message.ToString()));
-  if (const auto failure = engine::ContainedFailureOf([&] { message.OnPublished(); })) {
-    ReportFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, *failure));
+  if (const auto failure = engine::Contain(this, "publishing " + typeName, [&] { message.OnPublished(); })) {
+    KeepFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, *failure));
   }
 
   const auto found = _subscribers.find(type);
   if (found == _subscribers.end()) return;
   // A copy, because a handler may subscribe or unsubscribe.
+  const std::string handling = "handling " + typeName;
   for (const Subscriber& subscriber : std::vector(found->second)) {
     if (!subscriber.owner) continue;
-    if (const auto failure = engine::ContainedFailureOf([&] { subscriber.callback(message); })) {
-      ReportFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, *failure));
+    if (const auto failure = engine::Contain(subscriber.owner.get(), handling, [&] { subscriber.callback(message); })) {
+      KeepFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, *failure));
     }
   }
 }
@@ -40,7 +41,7 @@ void GlobalMessageSystem::Unsubscribe(std::type_index type, const engine::Tracke
   if (subscribers.empty()) _subscribers.erase(entry);
 }
 
-void GlobalMessageSystem::ReportFailure(std::string report) {
+void GlobalMessageSystem::KeepFailure(std::string report) {
   CustomDebug::LogError(report);
   _lastFailure = std::move(report);
 }

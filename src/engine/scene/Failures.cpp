@@ -18,6 +18,7 @@ std::string PlaceOf(const Tracked* owner) {
   const std::string type = TypeName(typeid(*owner));
   if (auto* component = dynamic_cast<const Component*>(owner)) return type + " on " + component->object().Path();
   if (auto* transform = dynamic_cast<const Transform*>(owner)) return transform->object().Path();
+  if (auto* object = dynamic_cast<const SceneObject*>(owner)) return object->Path();
   return type;
 }
 
@@ -34,8 +35,10 @@ std::string DescribeCurrentException() {
   }
 }
 
-void CountFailure() { Runtime::Current().CountFailure(); }
-
-void LogFailure(const Tracked* owner, std::string_view what) { LogError("Failure in {}: {}", PlaceOf(owner), what); }
+void ReportFailure(const Tracked* owner, std::string_view doing, std::string_view what) {
+  Runtime::Current().CountFailure();
+  if (doing.empty()) return LogError("Failure in {}: {}", PlaceOf(owner), what);
+  LogError("Failure in {}, {}: {}", PlaceOf(owner), doing, what);
+}
 
 }  // namespace engine
