@@ -79,6 +79,24 @@ struct WaryEvent final : EventBase {
   explicit WaryEvent(const std::string&) : EventBase(EventData{}) {}
 };
 
+/// Its parameters can be read once; every later read throws.
+struct OnceReadEvent final : EventBase {
+  struct EventData {
+    std::string EventName() const { return "once"; }
+    ParamDictionary ParamsMapping() const { return {{"calm", true}}; }
+  };
+
+  explicit OnceReadEvent(int) : EventBase(EventData{}) {}
+
+  std::shared_ptr<IAnalyticsEventParams> EventParams() const override {
+    if (++_reads > 1) throw std::runtime_error("read already");
+    return EventBase::EventParams();
+  }
+
+ private:
+  mutable int _reads = 0;
+};
+
 /// Cannot be assigned to, so a field of this type keeps the value that its record was made with.
 struct Sealed {
   Sealed() = default;
@@ -208,6 +226,17 @@ TEST_F(DocumentationTools, AConstructorThatThrowsAnythingGivesWayToTheNext) {
 
   EXPECT_EQ(DocumentEvents().failed, 0);
   EXPECT_THAT(Read("EventLogs/WaryEvent.json"), HasSubstr("\"calm\": true"));
+}
+
+TEST_F(DocumentationTools, ParametersThatCannotBeReadGiveAnErrorObjectAndCountAsDocumented) {
+  catalogue = {};
+  catalogue.Add(EventClass{"OnceReadEvent", {Takes<int>("number").Of<OnceReadEvent>()}});
+
+  const auto report = DocumentEvents();
+
+  EXPECT_EQ(std::pair(report.successful, report.failed), std::pair(1, 0));
+  EXPECT_THAT(Read("EventLogs/OnceReadEvent.json"),
+              testing::StartsWith(R"({"error":"Failed to serialize: read already"})"));
 }
 
 TEST_F(DocumentationTools, ArgumentsWithoutAPlaceholderAreDefaultOrLeftEmpty) {

@@ -14,9 +14,16 @@ namespace {
 
 using Comments = std::vector<std::pair<std::string, std::string>>;
 
-std::string EventToJson(const IAnalyticsEvent& event) {
+/// Reads the parameters once, inside the guard: a read may fail as any other step may, and gives the error object.
+std::string EventToJson(const IAnalyticsEvent& event, const std::string& eventClass, const SourceComments& comments,
+                        Comments& paramComments) {
   try {
-    return reflection::IndentedJson({{event.EventName(), event.EventParams()}});
+    const auto params = event.EventParams();
+    for (const auto& [key, value] : *params) {
+      std::string comment = comments.FindCommentForParameter(eventClass, key);
+      if (!comment.empty()) paramComments.emplace_back(key, std::move(comment));
+    }
+    return reflection::IndentedJson({{event.EventName(), params}});
   } catch (...) {
     const std::string error = engine::DescribeCurrentException();
     CustomDebug::LogError(fmt::format("Failed to convert event to JSON: {}", error));
@@ -92,12 +99,8 @@ void EventLoggerUtility::Document(const reflection::EventClass& eventType, std::
 
 std::string EventLoggerUtility::CommentedJson(const std::string& eventClass, const IAnalyticsEvent& event) const {
   Comments paramComments;
-  const auto params = event.EventParams();
-  for (const auto& [key, value] : *params) {
-    std::string comment = _comments.FindCommentForParameter(eventClass, key);
-    if (!comment.empty()) paramComments.emplace_back(key, std::move(comment));
-  }
-  return CreateJsonWithComments(EventToJson(event), paramComments);
+  const std::string json = EventToJson(event, eventClass, _comments, paramComments);
+  return CreateJsonWithComments(json, paramComments);
 }
 
 }  // namespace com::Vantrel
