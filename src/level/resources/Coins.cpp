@@ -2,6 +2,7 @@
 
 #include "analytics/AmplitudeManager.h"
 #include "analytics/events/ResourceEvent.h"
+#include "engine/system/Log.h"
 #include "level/resources/ResourceManager.h"
 
 namespace com::Vantrel {
@@ -19,8 +20,9 @@ void LogCoins(ResourceEvent::Action action, int amount, std::string_view reason)
 
 int CoinsHeld() { return ResourceManager::Instance()->GetResourceAmount(ResourceType::Coins); }
 
-void ClaimCoins(int amount, std::string_view reason) {
+void ClaimCoins(int amount, std::string_view reason, std::string_view logLine) {
   LogCoins(ResourceEvent::Action::claim, amount, reason);
+  if (!logLine.empty()) engine::Log("{}", logLine);
   ResourceManager::Instance()->AddResources(ResourceType::Coins, amount);
 }
 

@@ -16,13 +16,13 @@ void OweLevelReward() { engine::Store().SetInt(LEVEL_REWARD_OWED, kCoinsForLevel
 void PayOwedLevelReward() {
   if (!engine::Store().HasKey(LEVEL_REWARD_OWED)) return;
   const int owed = engine::Store().GetInt(LEVEL_REWARD_OWED);
-  engine::Log("Rewarding user with coins: {}", owed);
-  PayLevelReward(owed, engine::EnumName(EGameEndReason::PlacedAllBoxes));
+  PayLevelReward(owed, engine::EnumName(EGameEndReason::PlacedAllBoxes),
+                 fmt::format("Rewarding user with coins: {}", owed));
 }
 
-void PayLevelReward(int coins, std::string_view reason) {
+void PayLevelReward(int coins, std::string_view reason, std::string_view logLine) {
   engine::Store().DeleteKey(LEVEL_REWARD_OWED);
-  ClaimCoins(coins, reason);
+  ClaimCoins(coins, reason, logLine);
   engine::Store().Flush();  // when the coins are not saved by themselves
 }
 

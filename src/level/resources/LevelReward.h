@@ -13,12 +13,12 @@ inline constexpr int kCoinsForLevel = 50;
 
 /// Notes the debt. The win's own flush saves it beside the position.
 void OweLevelReward();
-/// Pays what a won level still owes, if anything.
+/// Pays what a won level still owes, if anything, and says so in the log once the analytics know of it.
 void PayOwedLevelReward();
 /// Pays `coins` and clears what is owed, in the flush that saves the coins, so that a kill on either side of it never
 /// pays twice. The result screen's video pays its 100 so: in place of the level's 50 while they are owed, and on top of
-/// them once Continue has paid them.
-void PayLevelReward(int coins, std::string_view reason);
+/// them once Continue has paid them. `logLine` is as for `ClaimCoins`.
+void PayLevelReward(int coins, std::string_view reason, std::string_view logLine = {});
 
 /// Pays, once in a launch, what the launch found owing: a won level whose result screen a kill took away, or that a
 /// quit came before. It waits until the screen that it sits on has been in view for `secondsToComeIntoView`, so that

@@ -1,5 +1,7 @@
 #include "ads/Placements.h"
 #include "ads/RewardedVideoManager.h"
+#include "analytics/OnAnalyticsEventLogged.h"
+#include "core/bus/GlobalMessageSystem.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/system/Application.h"
@@ -274,6 +276,26 @@ TEST_F(ResultScreenTest, EachPaymentIsLoggedWithTheBalanceBeforeIt) {
                                             " reason_amount=0 current_balance=30 action='claim' "
                                             "internal_event_name='resource_event'");
   }
+}
+
+TEST_F(ResultScreenTest, TheLevelsCoinsAreLoggedBeforeTheLineThatPaysThem) {
+  constexpr std::string_view kLine = "Rewarding user with coins: 50";
+  const auto expectTheEventFirst = [this, kLine](std::string_view path, const std::function<void()>& pay) {
+    SCOPED_TRACE(path);
+    const int linesBefore = log.Count(kLine);
+    std::vector<int> linesWhenLogged;
+    Bus().Subscribe<OnAnalyticsEventLogged>(engine::SceneRoot(), [&](const OnAnalyticsEventLogged& logged) {
+      if (logged.analyticsEvent->EventName() == "resource_event") linesWhenLogged.push_back(log.Count(kLine));
+    });
+    pay();
+    ASSERT_TRUE(StepUntil([&] { return log.Count(kLine) > linesBefore; }));
+    EXPECT_THAT(linesWhenLogged, testing::ElementsAre(linesBefore));
+  };
+
+  WinThirdLevel();
+  expectTheEventFirst("on Continue", [] { Click(FindObject("ContinueButton")); });
+  Launch({.saved = {{"level_reward_owed", 50}}});
+  expectTheEventFirst("at the next launch", [] {});
 }
 
 TEST_F(ResultScreenTest, ALossRestartsTheBoardAndPaysNothing) {
