@@ -61,6 +61,7 @@ TEST_F(HintTest, SealsTheBoxOnASlotOfItsOwnShapeAndSendsBackWhatLayThere) {
     Rows rows;
     std::map<char, Vec2i> placed;
     Rows after;
+    int remembered = kNoGroup;  ///< the slot that the rules engine recorded, when the search asked it for room
   };
   const Case cases[] = {
       {"its own slot", {"AAB", "CCB"}, {{'B', {0, 0}}}, {"AA_", "___"}},
@@ -68,12 +69,13 @@ TEST_F(HintTest, SealsTheBoxOnASlotOfItsOwnShapeAndSendsBackWhatLayThere) {
        {"AA.", "BBD", "CC."},
        {{'B', {0, 0}}, {'D', {0, 1}}},
        {"BB.", "D__", "AA."}},
-      {"a partly open slot", {"AAB", "CCD"}, {{'C', {0, 0}}, {'B', {0, 1}}}, {"CC_", "AA_"}},
-      {"a slot held by other kinds", {"AAB", "CDE"}, {{'B', {0, 0}}, {'C', {1, 0}}}, {"AA_", "___"}},
+      {"a partly open slot", {"AAB", "CCD"}, {{'C', {0, 0}}, {'B', {0, 1}}}, {"CC_", "AA_"}, 2},
+      {"a slot held by other kinds", {"AAB", "CDE"}, {{'B', {0, 0}}, {'C', {1, 0}}}, {"AA_", "___"}, 0},
       {"never an open slot of another orientation",
        {"AABBE", "ACDB."},
        {{'C', {0, 0}}, {'D', {1, 0}}, {'E', {0, 1}}},
-       {"AA___", "A___."}},
+       {"AA___", "A___."},
+       0},
       {"a slot held by its own kind, turned",
        {"DAAE.", "FA.G.", "BB.CC", ".B..C"},
        {{'B', {0, 0}}, {'C', {2, 0}}},
@@ -81,13 +83,15 @@ TEST_F(HintTest, SealsTheBoxOnASlotOfItsOwnShapeAndSendsBackWhatLayThere) {
       {"never between two slots",
        {"AABBF.", "CCDEG."},
        {{'F', {0, 0}}, {'B', {1, 0}}, {'G', {3, 0}}, {'C', {0, 1}}},
-       {"AA_G_.", "CC___."}},
+       {"AA_G_.", "CC___."},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(c.rows);
     for (const auto& [letter, cell] : c.placed) ASSERT_TRUE(Put(letter - 'A', cell));
     HintFor(0);
+    EXPECT_EQ(Rules().GetID(), c.remembered);
     EXPECT_EQ(MovesLeft(), 10);
     StepSeconds(kFlightSeconds);
 

@@ -48,7 +48,7 @@ std::vector<int> HintPlaceable::GetAllSolutionIDList(const Entry& hintEnabledGoi
 
 void HintPlaceable::OnHintButtonTapped(int index) {
   if (generator().GetPlacementOptions(index).isPlacedAlready) return;
-  const HintSearch search = SearchFor(index);
+  HintSearch search = SearchFor(index);
   std::optional<HintTarget> target = search.OwnSlot(index);
   if (!target) target = FindAmongSameKind(index, search);
   if (!target) return engine::LogWarning("[HintSystem] No valid position found for hint block {}", index);
@@ -57,7 +57,7 @@ void HintPlaceable::OnHintButtonTapped(int index) {
 
 void HintPlaceable::OnHintButtonTappedUnOptimized(int index) {
   if (generator().GetPlacementOptions(index).isPlacedAlready) return;
-  const HintSearch search = SearchFor(index);
+  HintSearch search = SearchFor(index);
   std::optional<HintTarget> target = search.OwnSlot(index);
   if (!target && search.slotCount() > 1) target = FindAmongSameKind(index, search);
   if (!target) target = ClearOwnSlot(index);
@@ -104,7 +104,7 @@ BlockPlacementData HintPlaceable::TaggedPiece(int index) const {
   return BlockDataExtensions::AddGroupIdToPlacementData(entry.GetBlockPlacementData(), index);
 }
 
-HintSearch HintPlaceable::SearchFor(int index) const {
+HintSearch HintPlaceable::SearchFor(int index) {
   const std::vector<Entry> entries = generator().GetPlaceableTemplateModifiers();
   return HintSearch(board(), GetAllSolutionIDList(entries.at(index), entries));
 }
@@ -116,7 +116,7 @@ void HintPlaceable::EndDragOf(int index) {
   board().ClearAllHighlights();
 }
 
-std::optional<HintTarget> HintPlaceable::FindRoom(int index, const HintSearch& search) const {
+std::optional<HintTarget> HintPlaceable::FindRoom(int index, HintSearch& search) const {
   if (auto own = search.OwnSlot(index)) {
     engine::Log("[PlaceRandomBox] Attempt 1: Placing block {} on its own solution ID at {}. OccupiedBlocks.Count={}",
                 index, own->position, own->blocksToClear.size());
@@ -130,7 +130,7 @@ std::optional<HintTarget> HintPlaceable::FindRoom(int index, const HintSearch& s
   return search.PartlyOpenSlot();
 }
 
-std::optional<HintTarget> HintPlaceable::MakeRoom(int index, const HintSearch& search, const BlockPlacementData& data) {
+std::optional<HintTarget> HintPlaceable::MakeRoom(int index, HintSearch& search, const BlockPlacementData& data) {
   std::optional<HintTarget> held = search.SlotHeldByOtherKind(generator().GetPlacementOptions(index));
   if (!held) held = search.UnsolvedSlot();
   if (!held) return std::nullopt;
@@ -153,7 +153,7 @@ std::optional<HintTarget> HintPlaceable::ClearOwnSlot(int index) {
   return HintTarget{index, *position, std::move(lifted)};
 }
 
-std::optional<HintTarget> HintPlaceable::FindAmongSameKind(int index, const HintSearch& search) const {
+std::optional<HintTarget> HintPlaceable::FindAmongSameKind(int index, HintSearch& search) const {
   if (auto open = search.OpenSlot()) return open;
   if (auto partlyOpen = search.PartlyOpenSlot()) return partlyOpen;
   return search.SlotHeldByOtherKind(generator().GetPlacementOptions(index));

@@ -73,11 +73,11 @@ class HintPlaceable final : public Component {
   void ReportHint() const;
   std::vector<int> PiecesToHint() const;
   BlockPlacementData TaggedPiece(int index) const;
-  HintSearch SearchFor(int index) const;
+  HintSearch SearchFor(int index);
   void EndDragOf(int index);
-  std::optional<HintTarget> FindRoom(int index, const HintSearch& search) const;
-  std::optional<HintTarget> MakeRoom(int index, const HintSearch& search, const BlockPlacementData& data);
-  std::optional<HintTarget> FindAmongSameKind(int index, const HintSearch& search) const;
+  std::optional<HintTarget> FindRoom(int index, HintSearch& search) const;
+  std::optional<HintTarget> MakeRoom(int index, HintSearch& search, const BlockPlacementData& data);
+  std::optional<HintTarget> FindAmongSameKind(int index, HintSearch& search) const;
   /// Lifts whatever lies on that piece's slot. The lifted pieces are still to be flown back.
   std::optional<HintTarget> ClearOwnSlot(int index);
 

@@ -22,10 +22,10 @@ std::optional<HintTarget> HintSearch::OpenSlot() const {
   return std::nullopt;
 }
 
-std::optional<HintTarget> HintSearch::PartlyOpenSlot() const { return TargetAt(_board.FirstSlotWithRoom(_slots)); }
+std::optional<HintTarget> HintSearch::PartlyOpenSlot() { return TargetAtRecorded(_board.GetHintPos(_slots)); }
 
-std::optional<HintTarget> HintSearch::SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) const {
-  return TargetAt(_board.FirstCellHeldByOtherKind(_slots, entry));
+std::optional<HintTarget> HintSearch::SlotHeldByOtherKind(const BlocksGridPlaceableTemplateModifier& entry) {
+  return TargetAtRecorded(_board.GetHintPosForOccupiedBlocks(_slots, entry));
 }
 
 std::optional<HintTarget> HintSearch::UnsolvedSlot() const {
@@ -38,8 +38,9 @@ std::optional<HintTarget> HintSearch::TargetAt(int slot, Vec2i position) const {
   return HintTarget{slot, position, _board.GetHintPlacementInfo(slot)};
 }
 
-std::optional<HintTarget> HintSearch::TargetAt(std::optional<BlocksGridValidator::SlotCell> found) const {
-  return found ? TargetAt(found->slot, found->position) : std::nullopt;
+std::optional<HintTarget> HintSearch::TargetAtRecorded(Vec2i position) const {
+  if (!HintPlaceable::IsValidGridPos(position)) return std::nullopt;
+  return TargetAt(_board.GetID(), position);
 }
 
 Vec2i HintSearch::FirstCell(int slot) const { return _board.FirstCellOfSlot(slot).value_or(kNoPosition); }

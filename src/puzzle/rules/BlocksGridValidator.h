@@ -111,7 +111,8 @@ class BlocksGridValidator final : public Component,
   void SetCloneData(CloneData data);
   void CloneState(const BlocksGridValidator& validator) { SetCloneData(validator.GetCloneData()); }
 
-  // Slots. The queries change nothing; the two that remember the slot they found are built on them.
+  // Slots. The queries change nothing; the two that record the slot they found, which the hint asks, are built on
+  // them.
 
   std::vector<Vec2i> GetSolutionIDBlocksMatchingID(int id) const;
   /// None for a slot without cells.
@@ -127,11 +128,12 @@ class BlocksGridValidator final : public Component,
   std::vector<BlockData> GetHintPlacementInfo(int solutiongroupID) const;
   /// The slot's first cell if any of its cells is empty, or else `kNoPosition`.
   Vec2i GetSelfPos(int id) const;
-  /// `FirstSlotWithRoom`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it: the hint asks that.
+  /// `FirstSlotWithRoom`'s cell, or else `kNoPosition`, and records its slot. Recording lifts nothing.
   Vec2i GetHintPos(std::span<const int> ids);
-  /// `FirstCellHeldByOtherKind`'s cell, or else `kNoPosition`, and remembers its slot. Nothing calls it, as above.
+  /// `FirstCellHeldByOtherKind`'s cell, or else `kNoPosition`, and records its slot, as above.
   Vec2i GetHintPosForOccupiedBlocks(std::span<const int> ids, const BlocksGridPlaceableTemplateModifier& entry);
-  /// The slot in which one of the two above last found a position. Nothing calls it.
+  /// The slot in which one of the two above last found a position, `kNoGroup` before either has. The hint reads its
+  /// target's slot from here.
   int GetID() const { return _id; }
   /// The first cell of those slots at which the piece fits.
   std::optional<Vec2i> FindValidAnchorForBlock(std::span<const int> solutionGroupIDs,
