@@ -17,10 +17,11 @@ struct BlocksGridData;
 /// Counts the moves of the sub-level being played and decides how it ends. A win moves the saved position on.
 class LevelMovesCounter final : public Component {
  public:
+  /// Play state, not tuning, and only this counter reads it: others change the moves through its calls.
   struct Config {
     int moves = 0;                    ///< those left
     bool isClearedFullLevel = false;  ///< from a win that finishes a main level to the end of its fly-out
-    bool isPulsating = false;
+    bool isPulsating = false;         ///< while the badge pulses, because few moves are left
   };
 
   struct References {

@@ -38,7 +38,8 @@ class HintPlaceable final : public Component {
   Config& config() { return _config; }
   References& references() { return _references; }
 
-  /// The hint: a random box of the tray goes exactly onto a slot of its own shape, and what lies there comes back.
+  /// The hint that players get: a random box of the tray goes exactly onto a slot of its own shape, and what lies
+  /// there comes back (`BlocksGridValidator::PlaceBackOccupiedBlocks`).
   void PlaceRandomBox();
   /// A box whose cells are no longer free when it lands returns to the tray, and costs nothing.
   void HandlePlacement(int index, Vec2i pos, const BlockPlacementData& data,
@@ -54,7 +55,8 @@ class HintPlaceable final : public Component {
                                                const std::vector<Entry>& tempModifierList);
   static bool IsValidGridPos(std::optional<Vec2i> pos) { return pos && pos->x >= 0 && pos->y >= 0; }
 
-  // Hints for one chosen box, for a control of their own. They match slots by kind alone and report nothing.
+  // Hints for one chosen box, for a control of their own, which the game does not have: nothing in play calls them.
+  // They match slots by kind alone and report nothing.
 
   void OnHintButtonTapped(int index);
   /// Falls back on clearing the box's own slot.

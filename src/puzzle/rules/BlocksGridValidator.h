@@ -111,8 +111,7 @@ class BlocksGridValidator final : public Component,
   void SetCloneData(CloneData data);
   void CloneState(const BlocksGridValidator& validator) { SetCloneData(validator.GetCloneData()); }
 
-  // Slots. The queries change nothing; the two that record the slot they found, which the hint asks, are built on
-  // them.
+  // Slots. The queries change nothing; the two that record the slot they found, for the hint, are built on them.
 
   std::vector<Vec2i> GetSolutionIDBlocksMatchingID(int id) const;
   /// None for a slot without cells.
@@ -144,9 +143,10 @@ class BlocksGridValidator final : public Component,
 
   // Taking pieces off the board.
 
-  /// Lifts whatever lies on the slot. Returning the pieces to the tray is the caller's.
+  /// Lifts whatever lies on the slot. Returning the pieces to the tray is the caller's. Only `GetPos` calls it.
   void ClearSlot(int slot);
-  /// `ClearSlot`, then `FirstCellOfSlot`.
+  /// `ClearSlot`, then `FirstCellOfSlot`. Only the hints for a chosen box call it, and nothing in play calls those: the
+  /// hint that players get lifts what is in its way through `PlaceBackOccupiedBlocks`.
   std::optional<Vec2i> GetPos(int index);
   /// Lifts the pieces that these cells belong to, and flies each back to the tray.
   void PlaceBackOccupiedBlocks(std::span<const BlockData> occupiedBlocks);
