@@ -5,6 +5,7 @@
 namespace com::Vantrel {
 
 /// The player earned or spent hints. It is sent under the name of the resource event.
+/// Shaped as `ResourceEvent` but for its id, since hints are a resource too; the catalogue keeps each as its own class.
 class HintEvent final : public EventBase {
  public:
   struct EventData {
