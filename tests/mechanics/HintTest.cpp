@@ -61,7 +61,7 @@ TEST_F(HintTest, SealsTheBoxOnASlotOfItsOwnShapeAndSendsBackWhatLayThere) {
     Rows rows;
     std::map<char, Vec2i> placed;
     Rows after;
-    int remembered = kNoGroup;  ///< the slot that the rules engine recorded, when the search asked it for room
+    int recordedSlot = kNoGroup;  ///< by the rules engine, when the search asked it for room
   };
   const Case cases[] = {
       {"its own slot", {"AAB", "CCB"}, {{'B', {0, 0}}}, {"AA_", "___"}},
@@ -91,7 +91,7 @@ TEST_F(HintTest, SealsTheBoxOnASlotOfItsOwnShapeAndSendsBackWhatLayThere) {
     Start(c.rows);
     for (const auto& [letter, cell] : c.placed) ASSERT_TRUE(Put(letter - 'A', cell));
     HintFor(0);
-    EXPECT_EQ(Rules().GetID(), c.remembered);
+    EXPECT_EQ(Rules().GetID(), c.recordedSlot);
     EXPECT_EQ(MovesLeft(), 10);
     StepSeconds(kFlightSeconds);
 

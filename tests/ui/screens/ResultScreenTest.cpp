@@ -278,12 +278,13 @@ TEST_F(ResultScreenTest, EachPaymentIsLoggedWithTheBalanceBeforeIt) {
   }
 }
 
-TEST_F(ResultScreenTest, TheLevelsCoinsAreLoggedBeforeTheLineThatPaysThem) {
+TEST_F(ResultScreenTest, TheLevelsCoinsReachTheAnalyticsBeforeTheLineThatPaysThem) {
   constexpr std::string_view kLine = "Rewarding user with coins: 50";
-  const auto expectTheEventFirst = [this, kLine](std::string_view path, const std::function<void()>& pay) {
+  std::vector<int> linesWhenLogged;  // by subscriptions that last until the next launch
+  const auto expectTheEventFirst = [&](std::string_view path, const std::function<void()>& pay) {
     SCOPED_TRACE(path);
     const int linesBefore = log.Count(kLine);
-    std::vector<int> linesWhenLogged;
+    linesWhenLogged.clear();
     Bus().Subscribe<OnAnalyticsEventLogged>(engine::SceneRoot(), [&](const OnAnalyticsEventLogged& logged) {
       if (logged.analyticsEvent->EventName() == "resource_event") linesWhenLogged.push_back(log.Count(kLine));
     });
