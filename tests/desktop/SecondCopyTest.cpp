@@ -50,6 +50,7 @@ TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
     Process second({BuiltProgram()}, GameEnvironment(home, display.Variable()));
     WaitUntil("the message box", [&] { return second.HasEnded() || display.ShowsAGameWindow(); });
     ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << second.Printed();
+    if (&ending == &kEndings[0]) display.SaveWindow("second-copy");
     ending.act(display, second);
     EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE) << ending.name;
     EXPECT_EQ(second.Printed(), kTaken) << ending.name;
