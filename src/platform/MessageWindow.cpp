@@ -114,14 +114,15 @@ struct CloseFont {
 class MessageWindow final {
  public:
   MessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder)
-      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
-                                     SDL_WINDOW_HIDDEN),
-                    "The window cannot be opened")),
-        _canvas(NewSurface(kSize)),
-        _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
+      : _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
     if (!_font) ThrowSdlError("The font cannot be read");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
     LayOut(text, answer);
+    // Made at its size, for a window cannot be centred again before it shows where there is no window manager.
+    _window = Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
+                                   SDL_WINDOW_HIDDEN),
+                  "The window cannot be opened");
+    _canvas = NewSurface(_size);
     try {
       const Owned<SDL_Surface> icon = LoadSurface(PictureFile(dataFolder, "app/icon", 1));
       SDL_SetWindowIcon(_window.get(), icon.get());
@@ -149,9 +150,6 @@ class MessageWindow final {
              std::max(kSize.y, kMargin + 4 + _text->h + kButtonGap + kButtonSize.y + kButtonLift + kMargin)};
     _button = {_size.x - kMargin - kButtonSize.x, _size.y - kMargin - kButtonLift - kButtonSize.y, kButtonSize.x,
                kButtonSize.y};
-    SDL_SetWindowSize(_window.get(), _size.x, _size.y);
-    SDL_SetWindowPosition(_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    _canvas = NewSurface(_size);
   }
 
   /// Whether the player chose the button, rather than closed the window or had the program asked to end.
