@@ -88,8 +88,8 @@ TEST(OddFiles, AtTheLocksNameAreLeftThereAndTheGameSaysWhatToDo) {
   }
 }
 
-// The stalls of one copy that once let two others play on different lock files, and the dangling link be lost: B
-// waits before each rename, while A starts a little after it and C later still.
+// B stalls before each rename, A starts a little after it and C later still: where copies moved what they found at
+// the lock's name, this let A and C each hold a lock file of their own, and B's lock take the link's place.
 TEST(OddFiles, RacingCopiesOverALinkAtTheLocksNameNeitherPlayNorMoveIt) {
   SKIP_UNLESS_STRACE_CAN_TRACE();
   const Home home(SaveAt({0, 1, 1}));
@@ -114,7 +114,7 @@ TEST(OddFiles, RacingCopiesOverALinkAtTheLocksNameNeitherPlayNorMoveIt) {
 
 // As a snapshot made with hard links, or a tool that merges equal files, leaves it.
 TEST(OddFiles, ASaveWithASecondNameElsewhereIsPlayedOnAndReplacedByARename) {
-  auto values = SaveAt({1, 0, 5});
+  auto values = SaveAt({1, 2, 5});
   values["Resource_Coins"] = 200;
   const Home home(values);
   const std::filesystem::path snapshot = home.path() / "snapshot.json";
