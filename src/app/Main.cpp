@@ -1,5 +1,8 @@
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "platform/DesktopFeedback.h"
 #include "platform/FolderLock.h"
@@ -15,10 +18,30 @@
 
 namespace {
 
-void Play() {
-  const std::optional<std::filesystem::path> folder = platform::UserFolder();
+/// Why nothing that the player does will be kept; empty when their progress is saved.
+std::string WhyNothingIsKept(const std::optional<std::filesystem::path>& folder, const std::string& whyNoFolder,
+                             const platform::FolderLock& lock) {
+  return folder ? lock.unwritable() : whyNoFolder;
+}
+
+/// Tells the player before play, and gives whether they chose to play all the same.
+bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) {
+  std::cerr << fmt::format("snugload: Your progress will not be saved: {}. You can play all the same.\n", why);
+  // A player who started it from the desktop would not see that line.
+  why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+  return platform::AskInMessageWindow(
+      fmt::format("Your progress will not be saved.\n{}.\nYou can play all the same.", why), "Play", dataFolder);
+}
+
+/// Whether the game was played.
+bool Play() {
+  std::string whyNoFolder;
+  const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
   const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
+  if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock); !why.empty()) {
+    if (!AskToPlayUnsaved(why, data.folder())) return false;
+  }
   platform::Window window(data);
   platform::PlayerFiles files(folder, lock);
   platform::SystemCalendar calendar;
@@ -40,6 +63,7 @@ void Play() {
   loop.RunFrame();
   feedback.Open();
   loop.RunUntilQuit();
+  return true;
 }
 
 int Fail(const std::exception& failure) {
@@ -50,11 +74,13 @@ int Fail(const std::exception& failure) {
 }  // namespace
 
 int main() try {
-  Play();
-  return EXIT_SUCCESS;
+  // First of all: a signal that came before the main loop would otherwise end the game on the spot, unsaved.
+  platform::QuitOnSignals();
+  return Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const platform::FolderTaken& taken) {
   const int status = Fail(taken);
-  platform::ShowMessageWindow(taken.what(), platform::DataFolder());  // for one who started it from the desktop
+  // For one who started it from the desktop; one who has asked it to end meanwhile has no need of it.
+  if (!platform::IsAskedToQuit()) platform::ShowMessageWindow(taken.what(), platform::DataFolder());
   return status;
 } catch (const std::exception& failure) {
   return Fail(failure);

@@ -1,37 +1,51 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/PlayerFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Each try but the last finds something in the way that it sets aside, or a file that another copy set aside.
+/// Nobody moves the game's lock file, so it changes under a copy only by a hand from outside.
 constexpr int kTries = 3;
 
-/// Whether a file can be made beside `file`. Asking for permission would not do: root has every permission, yet makes
-/// no file in /proc.
-bool CanBeWrittenBeside(const fs::path& file) {
+/// Why no file can be made beside `file`; nothing when one can. Asking for permission would not do: root has every
+/// permission, yet makes no file in /proc.
+std::optional<std::string> WhyNothingCanBeMadeBeside(const fs::path& file) {
   try {
     fs::remove(engine::WriteFreshFileBeside(file, ""));
-    return true;
-  } catch (const std::system_error&) {
-    return false;
+    return std::nullopt;
+  } catch (const std::system_error& failure) {
+    return failure.code().message();
   }
 }
 
-// Two copies may find the same odd thing at once: the later one then moves the lock file that the earlier has just
-// made, and puts it back, never over another.
-void SetOddThingAside(const fs::path& file) {
-  const fs::path aside = engine::SetAside(file);
-  if (!engine::IsTakenByOther(aside)) renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
+/// What stands at the name, in the player's words.
+std::string_view WhatStandsAt(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) return "something";
+  if (S_ISLNK(status.st_mode)) return "a symbolic link";
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a pipe";
+  if (S_ISREG(status.st_mode)) return "a file that has another name too";
+  return "a special file";
+}
+
+[[noreturn]] void ThrowInTheWay(const fs::path& file) {
+  throw FolderTaken(
+      fmt::format("The game cannot start: {} is {}, not the game's lock. The game leaves it as it is: "
+                  "move it away, and start the game again.",
+                  file.string(), WhatStandsAt(file)));
 }
 
 }  // namespace
@@ -41,16 +55,23 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
   _folder = *folder;
   // The file is left in place when the game ends: removing it would let a third copy lock a new file while a second
   // still holds the old one.
-  const fs::path file = *folder / kFile;
+  const fs::path file = *folder / PlayerFolder::kLock;
   try {
     Take(file);
   } catch (const std::system_error& failure) {
-    if (!CanBeWrittenBeside(file)) return;
+    if (const auto reason = WhyNothingCanBeMadeBeside(file)) {
+      NoteUnwritable(*reason);
+      return;
+    }
     throw FolderTaken(
         fmt::format("The game cannot start: {} cannot be locked ({}), and without the lock a second copy "
                     "could write over this one's progress.",
                     file.string(), failure.code().message()));
   }
+  // A lock file that was there before can be held in a folder where nothing new can be made.
+  if (access(folder->c_str(), W_OK) != 0) NoteUnwritable(std::strerror(errno));
+  // With the folder held, no other copy is trying whether it can be written.
+  engine::RemoveLeftoverFreshFiles(file);
 }
 
 void FolderLock::Take(const fs::path& file) {
@@ -58,21 +79,23 @@ void FolderLock::Take(const fs::path& file) {
     engine::FileDescriptor opened = engine::OpenOwnFile(file, engine::Opening::Hold);
     if (!opened) {
       const int error = errno;  // before the look at what stands there, which may set it anew
-      if (!engine::IsTakenByOther(file)) throw std::system_error(error, std::generic_category());
-      SetOddThingAside(file);
-      continue;
+      if (engine::IsTakenByOther(file, engine::Opening::Hold)) ThrowInTheWay(file);
+      throw std::system_error(error, std::generic_category());
     }
     if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) throw FolderTaken("The game is already running for this player.");
       throw std::system_error(errno, std::generic_category());
     }
-    // Another copy that found something in the way may have set this file aside meanwhile.
     if (opened.IsAt(file)) {
       _file = std::move(opened);
       return;
     }
   }
   throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
+}
+
+void FolderLock::NoteUnwritable(const std::string& reason) {
+  _unwritable = fmt::format("{} cannot be written ({})", _folder.string(), reason);
 }
 
 }  // namespace platform

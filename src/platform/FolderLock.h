@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/store/Files.h"
 
 namespace platform {
 
-/// This copy of the game cannot have the player's folder to itself: another copy holds it, or no lock can be had there.
+/// This copy of the game cannot have the player's folder to itself: another copy holds it, something other than the
+/// game's own file stands at the lock's name, or no lock can be had there.
 class FolderTaken final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -19,22 +21,24 @@ class FolderTaken final : public std::runtime_error {
 /// process however that ends, and a copy that died never blocks the next.
 class FolderLock final {
  public:
-  static constexpr const char* kFile = "snugload.lock";
-
-  /// Throws `FolderTaken`, having written nothing, when another copy holds the folder. What stands at the lock's name
-  /// and is not the game's own file is set aside, as a damaged save is, and a fresh file is locked; when no lock can
-  /// be had all the same, this throws `FolderTaken` too. Only a folder that cannot be written at all is used without
-  /// a lock: nothing can be saved there anyway.
+  /// Throws `FolderTaken`, having written nothing, when another copy holds the folder, and when what stands at the
+  /// lock's name is not the game's own file: that is left as it is, for the player to move, since a copy that moved
+  /// it could move another copy's lock as well. It throws too when the folder can be written but no lock can be had
+  /// there. Only a folder that cannot be written at all is used without a lock: nothing can be saved there anyway.
   explicit FolderLock(const std::optional<std::filesystem::path>& folder);
 
-  /// Whether this copy has that folder to itself: not when there was none, nor when it could not be written.
+  /// Whether this copy has that folder to itself: not when there was none, nor when it could not be locked.
   bool Holds(const std::filesystem::path& folder) const { return _file && folder == _folder; }
+  /// What keeps the folder from being written, as "FOLDER cannot be written (REASON)"; empty when it can be.
+  const std::string& unwritable() const { return _unwritable; }
 
  private:
   void Take(const std::filesystem::path& file);
+  void NoteUnwritable(const std::string& reason);
 
   std::filesystem::path _folder;
   engine::FileDescriptor _file;
+  std::string _unwritable;
 };
 
 }  // namespace platform

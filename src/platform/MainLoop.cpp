@@ -19,12 +19,16 @@ volatile std::sig_atomic_t wasSignalled = false;
 
 }  // namespace
 
-MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
-    : _window(window), _runtime(runtime), _events(window, runtime) {
+void QuitOnSignals() {
   wasSignalled = false;
   // A hang-up comes when the terminal that started the game closes, and ends it as an interrupt does.
   for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = true; });
 }
+
+bool IsAskedToQuit() { return wasSignalled; }
+
+MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
+    : _window(window), _runtime(runtime), _events(window, runtime) {}
 
 void MainLoop::RunFrame() {
   _events.Pump();

@@ -7,7 +7,13 @@
 
 namespace platform {
 
-/// Steps a game in real time and shows it in the window. From its making on, SIGINT and SIGTERM ask for a quit.
+/// From this call on, SIGHUP, SIGINT and SIGTERM ask the main loop to quit in order, however long before it they come:
+/// the program calls it first of all.
+void QuitOnSignals();
+/// Whether one of those signals has come since.
+bool IsAskedToQuit();
+
+/// Steps a game in real time and shows it in the window. It quits once a signal has come (see `QuitOnSignals`).
 class MainLoop final {
  public:
   MainLoop(Window& window, engine::Runtime& runtime);

@@ -4,6 +4,7 @@
 #include <array>
 #include <csignal>
 #include <memory>
+#include <sstream>
 #include <string_view>
 
 #include <SDL.h>
@@ -17,11 +18,14 @@ namespace {
 
 using engine::Vec2i;
 
-constexpr Vec2i kSize{480, 184};
+constexpr Vec2i kSize{480, 184};  ///< the least: a longer text makes it taller
 constexpr int kMargin = 24;
 constexpr int kIconSize = 96;
 constexpr int kTextSize = 26;
-constexpr SDL_Rect kButton{kSize.x - kMargin - 128, kSize.y - kMargin - 52, 128, 48};
+constexpr int kMostTextWidth = 560;  ///< a longer word is broken: the window must fit on a small screen
+constexpr Vec2i kButtonSize{128, 48};
+constexpr int kButtonGap = 8;    ///< between the text and the button
+constexpr int kButtonLift = 4;   ///< of the button above the bottom margin
 constexpr int kButtonDepth = 4;  ///< of its darker edge, which a press sinks it into
 constexpr int kCornerRadius = 14;
 /// SDL's waiting for events is woken through a second connection to the display. A wake-up sent just before the
@@ -39,13 +43,28 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 volatile std::sig_atomic_t isAskedToEnd = false;
 
-/// A logout sends SIGTERM or SIGHUP, and the window must go with the program rather than wait for a click.
-void EndOnSignals() {
-  isAskedToEnd = false;
-  struct sigaction action {};
-  action.sa_handler = [](int) { isAskedToEnd = true; };
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
+/// A logout sends SIGTERM or SIGHUP, and the window must go with the program rather than wait for a click. The
+/// program's own handlers are back once the window has gone, for a program that goes on.
+class EndOnSignals final {
+ public:
+  EndOnSignals() {
+    isAskedToEnd = false;
+    struct sigaction action {};
+    action.sa_handler = [](int) { isAskedToEnd = true; };
+    for (std::size_t at = 0; at < kSignals.size(); ++at) sigaction(kSignals[at], &action, &_before[at]);
+  }
+  EndOnSignals(const EndOnSignals&) = delete;
+  ~EndOnSignals() {
+    for (std::size_t at = 0; at < kSignals.size(); ++at) sigaction(kSignals[at], &_before[at], nullptr);
+  }
+
+ private:
+  static constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, kSignals.size()> _before{};
+};
+
+/// How the window went.
+enum class Outcome { Open, Closed, Chosen };
 
 /// SDL falls back on drivers that show nothing, where no one could close the window.
 bool HasDisplay() {
@@ -94,16 +113,16 @@ struct CloseFont {
 
 class MessageWindow final {
  public:
-  MessageWindow(const std::string& text, const std::filesystem::path& dataFolder)
-      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
-                                     SDL_WINDOW_HIDDEN),
-                    "The window cannot be opened")),
-        _canvas(NewSurface(kSize)),
-        _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
+  MessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder)
+      : _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
     if (!_font) ThrowSdlError("The font cannot be read");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
-    _text = Rendered(text, kInk, kSize.x - 3 * kMargin - kIconSize);
-    _buttonLabel = Rendered("OK", kWhite, 0);
+    LayOut(text, answer);
+    // Made at its size, for a window cannot be centred again before it shows where there is no window manager.
+    _window = Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
+                                   SDL_WINDOW_HIDDEN),
+                  "The window cannot be opened");
+    _canvas = NewSurface(_size);
     try {
       const Owned<SDL_Surface> icon = LoadSurface(PictureFile(dataFolder, "app/icon", 1));
       SDL_SetWindowIcon(_window.get(), icon.get());
@@ -115,12 +134,33 @@ class MessageWindow final {
   }
   MessageWindow(const MessageWindow&) = delete;
 
-  void WaitUntilClosed() {
+  /// Sized to the text: as wide as its longest word, such as a folder's path, which would otherwise be broken in the
+  /// middle, and as tall as its lines.
+  void LayOut(const std::string& text, const std::string& answer) {
+    int wrapWidth = kSize.x - 3 * kMargin - kIconSize;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+      int width = 0;
+      TTF_SizeUTF8(_font.get(), (word + ' ').c_str(), &width, nullptr);  // the space, or it begins the next line
+      wrapWidth = std::clamp(width, wrapWidth, kMostTextWidth);
+    }
+    _text = Rendered(text, kInk, wrapWidth);
+    _buttonLabel = Rendered(answer, kWhite, 0);
+    _size = {wrapWidth + 3 * kMargin + kIconSize,
+             std::max(kSize.y, kMargin + 4 + _text->h + kButtonGap + kButtonSize.y + kButtonLift + kMargin)};
+    _button = {_size.x - kMargin - kButtonSize.x, _size.y - kMargin - kButtonLift - kButtonSize.y, kButtonSize.x,
+               kButtonSize.y};
+  }
+
+  /// Whether the player chose the button, rather than closed the window or had the program asked to end.
+  bool WaitUntilClosed() {
     Draw();
     SDL_ShowWindow(_window.get());
-    for (bool isClosed = false; !isClosed && !isAskedToEnd; SDL_Delay(kPollInterval)) {
-      for (SDL_Event event; !isClosed && SDL_PollEvent(&event);) isClosed = Handle(event);
+    Outcome outcome = Outcome::Open;
+    for (; outcome == Outcome::Open && !isAskedToEnd; SDL_Delay(kPollInterval)) {
+      for (SDL_Event event; outcome == Outcome::Open && SDL_PollEvent(&event);) outcome = Handle(event);
     }
+    return outcome == Outcome::Chosen;
   }
 
  private:
@@ -132,34 +172,35 @@ class MessageWindow final {
                "The text cannot be drawn");
   }
 
-  /// Whether that closes it.
-  bool Handle(const SDL_Event& event) {
+  Outcome Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: return true;
+      case SDL_QUIT: return Outcome::Closed;
       case SDL_KEYDOWN:
-        return std::ranges::count(std::array{SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_SPACE},
-                                  event.key.keysym.sym) > 0;
+        if (event.key.keysym.sym == SDLK_ESCAPE) return Outcome::Closed;
+        return std::ranges::count(std::array{SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, event.key.keysym.sym) > 0
+                   ? Outcome::Chosen
+                   : Outcome::Open;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Outcome::Closed;
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Draw();
-        return false;
-      case SDL_MOUSEMOTION: ShowButtonAs(IsOnButton(event.motion.x, event.motion.y), _isPressed); return false;
+        return Outcome::Open;
+      case SDL_MOUSEMOTION: ShowButtonAs(IsOnButton(event.motion.x, event.motion.y), _isPressed); return Outcome::Open;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
           ShowButtonAs(_isHovered, IsOnButton(event.button.x, event.button.y));
-        return false;
+        return Outcome::Open;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return false;
-        if (_isPressed && IsOnButton(event.button.x, event.button.y)) return true;
+        if (event.button.button != SDL_BUTTON_LEFT) return Outcome::Open;
+        if (_isPressed && IsOnButton(event.button.x, event.button.y)) return Outcome::Chosen;
         ShowButtonAs(_isHovered, false);
-        return false;
-      default: return false;
+        return Outcome::Open;
+      default: return Outcome::Open;
     }
   }
 
-  static bool IsOnButton(int x, int y) {
+  bool IsOnButton(int x, int y) const {
     const SDL_Point point{x, y};
-    return SDL_PointInRect(&point, &kButton);
+    return SDL_PointInRect(&point, &_button);
   }
 
   void ShowButtonAs(bool isHovered, bool isPressed) {
@@ -173,7 +214,7 @@ class MessageWindow final {
     SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | kCream);
     const int textTop = _icon ? kMargin + 4 : kMargin;
     if (_icon) {
-      SDL_Rect place{kMargin, (kSize.y - kIconSize) / 2, kIconSize, kIconSize};
+      SDL_Rect place{kMargin, (_size.y - kIconSize) / 2, kIconSize, kIconSize};
       SDL_BlitSurface(_icon.get(), nullptr, _canvas.get(), &place);
     }
     SDL_Rect textPlace{_icon ? 2 * kMargin + kIconSize : kMargin, textTop, 0, 0};
@@ -187,8 +228,8 @@ class MessageWindow final {
 
   void DrawButton() {
     const int sink = _isPressed ? kButtonDepth / 2 : 0;
-    FillRoundedRect(*_canvas, kButton, kCornerRadius, kOrangeEdge);
-    const SDL_Rect face{kButton.x, kButton.y + sink, kButton.w, kButton.h - kButtonDepth};
+    FillRoundedRect(*_canvas, _button, kCornerRadius, kOrangeEdge);
+    const SDL_Rect face{_button.x, _button.y + sink, _button.w, _button.h - kButtonDepth};
     FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? kLightOrange : kOrange);
     SDL_Rect label{face.x + (face.w - _buttonLabel->w) / 2, face.y + (face.h - _buttonLabel->h) / 2, 0, 0};
     SDL_BlitSurface(_buttonLabel.get(), nullptr, _canvas.get(), &label);
@@ -201,6 +242,8 @@ class MessageWindow final {
   Owned<SDL_Surface> _text;
   Owned<SDL_Surface> _buttonLabel;
   Owned<SDL_Surface> _icon;
+  Vec2i _size = kSize;
+  SDL_Rect _button{};
   bool _isHovered = false;
   bool _isPressed = false;
 };
@@ -208,17 +251,21 @@ class MessageWindow final {
 }  // namespace
 
 void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
+  AskInMessageWindow(text, "OK", dataFolder);
+}
+
+bool AskInMessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder) {
   // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
   // that reached the first one would be lost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or a click that comes with the focus would be dropped
   const Subsystem video(SDL_INIT_VIDEO);
-  if (!video || !HasDisplay()) return;
-  EndOnSignals();
+  if (!video || !HasDisplay()) return true;
+  const EndOnSignals ending;
   try {
-    MessageWindow(text, dataFolder).WaitUntilClosed();
+    return MessageWindow(text, answer, dataFolder).WaitUntilClosed();
   } catch (const std::runtime_error&) {
-    // The line on standard error has said it already.
+    return true;  // the line on standard error has said it already
   }
 }
 

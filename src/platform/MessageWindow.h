@@ -11,4 +11,9 @@ namespace platform {
 /// there is no display or the data cannot draw it.
 void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder);
 
+/// As `ShowMessageWindow`, with a button that says `answer` in place of "OK". Whether the player chose it, rather than
+/// closed the window or had the program asked to end by a signal; true where no window could be shown, since nobody is
+/// there to ask.
+bool AskInMessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder);
+
 }  // namespace platform

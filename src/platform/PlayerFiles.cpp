@@ -4,33 +4,28 @@
 #include "engine/store/Files.h"
 #include "engine/system/Random.h"
 #include "platform/FolderLock.h"
+#include "platform/PlayerFolder.h"
 #include "platform/System.h"
 
 namespace platform {
 
 PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock)
-    : _log(folder ? *folder / "snugload.log" : ""), _deviceId(engine::RandomSource(FreshSeed()).Guid()) {
-  if (folder) {
-    Open(*folder, lock.Holds(*folder));
-  } else {
-    _log.Write(engine::LogLevel::Error, "There is no folder to save in, so progress will not be kept.");
-  }
+    : _log(folder ? *folder / PlayerFolder::kLog : ""), _deviceId(engine::RandomSource(FreshSeed()).Guid()) {
+  if (folder) Open(*folder, lock.Holds(*folder));
 }
 
 void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
-  const std::filesystem::path save = folder / "save.json";
-  const std::filesystem::path deviceId = folder / "device-id";
-  // With the folder held, no other copy can be writing a save or an id, or trying whether the folder can be written: a
-  // fresh file beside one is what a kill cut short. Without the lock, it may be another copy's on its way in.
-  int removed = 0;
+  const std::filesystem::path deviceId = folder / PlayerFolder::kDeviceId;
+  auto store = std::make_unique<engine::FileStore>(folder / PlayerFolder::kSave, _log);
+  // With the folder held, no other copy can be writing a save or an id: a fresh file beside one is what a kill cut
+  // short. Without the lock, it may be another copy's on its way in.
   if (isHeld) {
-    for (const char* name : {"save.json", "save.json.bak", "device-id", FolderLock::kFile})
-      removed += engine::RemoveLeftoverFreshFiles(folder / name);
+    const int removed = store->RemoveLeftovers() + engine::RemoveLeftoverFreshFiles(deviceId);
+    if (removed > 0) {
+      _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
+    }
   }
-  if (removed > 0) {
-    _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
-  }
-  _store = std::make_unique<engine::FileStore>(save, _log);
+  _store = std::move(store);
   try {
     LoadOrKeepDeviceId(deviceId);
   } catch (const std::system_error& failure) {
@@ -39,7 +34,7 @@ void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
 }
 
 void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
-  if (engine::IsTakenByOther(file)) {
+  if (engine::IsTakenByOther(file, engine::Opening::Read)) {
     _log.Write(engine::LogLevel::Warning,
                fmt::format("{} is not a file of the game's own, so the device id lasts for this run", file.string()));
     return;

@@ -15,7 +15,8 @@ class FolderLock;
 /// What is kept in the player's folder. Without a folder the game is played all the same, and nothing lasts.
 class PlayerFiles final {
  public:
-  /// Only while `lock` holds the folder does it tidy what an interrupted save or id write left there.
+  /// Only while `lock` holds the folder does it have the store, and itself for the id, tidy what an interrupted save or
+  /// id write left there.
   PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock);
 
   engine::LogSink& log() { return _log; }

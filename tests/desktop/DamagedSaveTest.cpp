@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/RunningGame.h"
+#include "desktop/VirtualDisplay.h"
 #include "engine/store/FileStore.h"
 #include "level/GamePlayManager.h"
 #include "platform/data/GameData.h"
@@ -117,17 +118,68 @@ TEST_F(DamagedSave, AnyValueInTheOtherKeysGivesAPlayableGame) {
   }
 }
 
-// Not even root can make a file in /proc.
-TEST_F(DamagedSave, AFolderThatCannotBeWrittenGivesAPlayableGameAndOneMessage) {
+// Not even root can make a file in /proc: in the first home the save folder cannot be written, in the second none
+// can be made. The player is told before play, and plays on.
+TEST_F(DamagedSave, AFolderThatCannotBeWrittenGivesAPlayableGameAndThePlayerIsTold) {
   ExpectPlayable("/proc/save.json", /*canBeSaved=*/false);
 
+  const Home unwritable;
+  std::filesystem::create_directory_symlink("/proc", unwritable.gameFolder());
+  const Home cannotBeMade(std::filesystem::path("/proc"));
+  const std::pair<const Home*, std::string> cases[] = {
+      {&unwritable,
+       fmt::format("snugload: Your progress will not be saved: {} cannot be written \\(No such file or directory\\)\\. "
+                   "You can play all the same\\.\n"
+                   "error: Progress could not be saved: [^\n]+\n",
+                   unwritable.gameFolder().string())},
+      {&cannotBeMade,
+       "snugload: Your progress will not be saved: /proc/snugload cannot be made \\(No such file or directory\\)\\. "
+       "You can play all the same\\.\n"},
+  };
+  for (const auto& [home, printed] : cases) {
+    Process game({BuiltProgram()}, GameEnvironment(*home, kNoWindow));
+    // Where nothing is kept, the first flush is all that can be seen of play.
+    WaitUntil("the messages",
+              [&] { return game.HasEnded() || testing::Matches(testing::MatchesRegex(printed))(game.Printed()); });
+    game.Send(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+    EXPECT_THAT(game.Printed(), testing::MatchesRegex(printed));
+  }
+}
+
+/// Whether a window of the game's stands on the display with another size than that.
+bool ShowsAWindowOtherThan(const VirtualDisplay& display, engine::Vec2i size) {
+  try {
+    return display.ShowsAGameWindow() && display.WindowSize() != size;
+  } catch (const std::runtime_error&) {
+    return false;  // gone between the two looks
+  }
+}
+
+// For one who started the game from the desktop, who would not see standard error.
+TEST(UnwritableFolder, IsToldInAWindowBeforePlayAndPlayIsTheirChoice) {
   const Home home;
   std::filesystem::create_directory_symlink("/proc", home.gameFolder());
-  RunningGame game(home, kNoWindow);
-  game.WaitFor("the message", [&] { return !game.process().Printed().empty(); });
-  game.process().Send(SIGTERM);
-  EXPECT_EQ(game.process().WaitForEnd(), EXIT_SUCCESS);
-  EXPECT_THAT(game.process().Printed(), testing::MatchesRegex("error: Progress could not be saved: [^\n]+\n"));
+  const VirtualDisplay display;
+  for (const bool isPlayed : {true, false}) {
+    SCOPED_TRACE(isPlayed ? "played" : "not played");
+    Process game({BuiltProgram()}, GameEnvironment(home, display.Variable()));
+    WaitUntil("the message box", [&] { return game.HasEnded() || display.ShowsAGameWindow(); });
+    ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << game.Printed();
+    const engine::Vec2i box = display.WindowSize();
+    if (isPlayed) {
+      display.SaveWindow("unwritable-folder");
+      display.Click(box - engine::Vec2i(88, 52));
+      WaitUntil("the game's window", [&] { return game.HasEnded() || ShowsAWindowOtherThan(display, box); });
+      game.Send(SIGTERM);
+      EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Printed();
+    } else {
+      display.CloseWindow();
+      EXPECT_EQ(game.WaitForEnd(), EXIT_FAILURE);
+      EXPECT_FALSE(ShowsAWindowOtherThan(display, box));
+    }
+    EXPECT_THAT(game.Printed(), testing::StartsWith("snugload: Your progress will not be saved: "));
+  }
 }
 
 }  // namespace

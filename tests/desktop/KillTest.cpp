@@ -17,13 +17,13 @@
 namespace desktop {
 namespace {
 
-/// Has the kernel kill a process the moment that something happens in a folder or to a file, before the process can
-/// take another step.
+/// Has the kernel kill a process, or send it another signal, the moment that something happens in a folder or to a
+/// file, before the process can take another step.
 class Tripwire final {
  public:
-  Tripwire(const std::filesystem::path& watched, std::uint32_t event, const Process& victim) {
+  Tripwire(const std::filesystem::path& watched, std::uint32_t event, const Process& victim, int signal = SIGKILL) {
     const bool isSet = fcntl(_watcher, F_SETFL, O_ASYNC) == 0 && fcntl(_watcher, F_SETOWN, victim.id()) == 0 &&
-                       fcntl(_watcher, F_SETSIG, SIGKILL) == 0 &&
+                       fcntl(_watcher, F_SETSIG, signal) == 0 &&
                        inotify_add_watch(_watcher, watched.c_str(), event) >= 0;
     if (!isSet) throw std::system_error(errno, std::generic_category(), "The folder cannot be watched");
   }
@@ -69,6 +69,7 @@ class Kill : public testing::Test {
     EXPECT_GE(home.SavedLevel(), level);
     EXPECT_EQ(home.SavedInt("Resource_Coins"), kCoins);
     EXPECT_THAT(CutShortWrites(home), testing::IsEmpty());
+    EXPECT_THAT(CutShortWrites(home, "save.json.bak"), testing::IsEmpty());
   }
 
   const VirtualDisplay display;
@@ -113,9 +114,10 @@ TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
 
 INSTANTIATE_TEST_SUITE_P(, KillWhileSaving,
                          testing::Values(Moment{"Opened", IN_OPEN}, Moment{"Written", IN_CLOSE_WRITE},
-                                         Moment{"OldBackupRemoved", IN_DELETE},
-                                         Moment{"BackupMade", IN_ATTRIB, true, false},
-                                         Moment{"Renamed", IN_MOVE, false, true}),
+                                         Moment{"BackupLinked", IN_ATTRIB, true, false},
+                                         Moment{"BackupRenamed", IN_MOVE},
+                                         // Nothing in the folder is opened only to read, but the folder to sync it.
+                                         Moment{"SavedAndSynced", IN_CLOSE_NOWRITE, false, true}),
                          [](const auto& moment) { return moment.param.name; });
 
 TEST(KillDuringTheFirstLaunch, WhileTheIdIsWrittenLeavesNothingForGood) {
@@ -225,6 +227,22 @@ TEST(KillAtRandom, AroundTheLaunchsPaymentPaysOnce) {
     EXPECT_EQ(home.SavedInt("level_reward_owed"), 0);
   }
   RecordProperty("killedAt", fmt::format("{}", fmt::join(moments, "; ")));
+}
+
+// The first that a launch does in the folder is to open the lock, before there is a window or a game. As the desktop
+// sends them at a logout, or a terminal that closes.
+TEST(SignalAtLaunch, EndsTheGameInOrder) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const Home home(SaveAt({0, 1, 1}));
+    Process game({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+    {
+      const Tripwire tripwire(home.gameFolder(), IN_OPEN, game, signal);
+      EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+    }
+    EXPECT_EQ(game.Printed(), "");
+    EXPECT_EQ(home.SavedLevel(), 1);
+  }
 }
 
 TEST(KillAfterTheUnlockPopup, LeavesItShown) {

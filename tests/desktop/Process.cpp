@@ -78,13 +78,13 @@ Process::Process(Words command, Words environment) : _name(fmt::format("{}", fmt
 }
 
 Process::~Process() {
-  if (HasEnded()) return;
+  if (_id <= 0 || HasEnded()) return;
   kill(_id, SIGKILL);
   waitpid(_id, nullptr, 0);
 }
 
 void Process::Send(int signal) {
-  if (!HasEnded()) kill(_id, signal);
+  if (_id > 0 && !HasEnded()) kill(_id, signal);  // never 0 or -1, which would reach the test's own group
 }
 
 bool Process::HasEnded() {

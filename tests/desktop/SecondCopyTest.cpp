@@ -1,8 +1,10 @@
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "desktop/RunningGame.h"
+#include "desktop/TracedGame.h"
 #include "desktop/VirtualDisplay.h"
 #include "engine/store/Files.h"
 
@@ -50,6 +52,7 @@ TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
     Process second({BuiltProgram()}, GameEnvironment(home, display.Variable()));
     WaitUntil("the message box", [&] { return second.HasEnded() || display.ShowsAGameWindow(); });
     ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << second.Printed();
+    if (&ending == &kEndings[0]) display.SaveWindow("second-copy");
     ending.act(display, second);
     EXPECT_EQ(second.WaitForEnd(), EXIT_FAILURE) << ending.name;
     EXPECT_EQ(second.Printed(), kTaken) << ending.name;
@@ -62,6 +65,30 @@ TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
 
   first.process().Send(SIGTERM);
   first.ExpectCleanEnd();
+  EXPECT_EQ(home.SavedLevel(), 1);
+}
+
+// B opens the lock's file first and stalls before it locks it, A comes a little later, and C later still: the one
+// that locks first plays, A on a machine at rest, and the others end.
+TEST(SecondCopy, OfCopiesThatRaceWithAStalledOneOnlyOnePlays) {
+  SKIP_UNLESS_STRACE_CAN_TRACE();
+  const Home home(SaveAt({0, 1, 1}));
+  TracedGame b(home, {"-f", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=400000:when=1"});
+  b.WaitForGame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  Process a({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+  std::this_thread::sleep_for(std::chrono::milliseconds(650));
+  Process c({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+
+  const std::array<Process*, 3> copies{&b.tracer(), &a, &c};
+  const auto ended = [&] { return std::ranges::count_if(copies, [](Process* copy) { return copy->HasEnded(); }); };
+  WaitUntil("all copies but one to end", [&] { return ended() >= 2; });
+  ASSERT_EQ(ended(), 2);
+  for (Process* copy : copies) {
+    if (!copy->HasEnded()) copy->Send(SIGTERM);
+    const bool isPlayer = copy->WaitForEnd() == EXIT_SUCCESS;
+    EXPECT_EQ(copy->Printed(), isPlayer ? "" : kTaken);
+  }
   EXPECT_EQ(home.SavedLevel(), 1);
 }
 

@@ -1,7 +1,11 @@
 #include "desktop/TracedGame.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -13,27 +17,57 @@ Words CommandFor(const Words& options) {
   return command;
 }
 
+/// The child of `parent` that runs the game, if one does.
+std::optional<pid_t> GameUnder(pid_t parent) {
+  std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", parent));
+  pid_t child = 0;
+  std::error_code ignored;
+  if (!(children >> child) ||
+      std::filesystem::read_symlink(fmt::format("/proc/{}/exe", child), ignored) != BuiltProgram()) {
+    return std::nullopt;
+  }
+  return child;
+}
+
 }  // namespace
+
+bool TracedGame::CanTrace() {
+  static const bool canTrace = [] {
+    Process probe({"strace", "-qq", "-o", "/dev/null", "true"});
+    return probe.WaitForEnd() == EXIT_SUCCESS;
+  }();
+  return canTrace;
+}
 
 TracedGame::TracedGame(const Home& home, const Words& options)
     : _tracer(CommandFor(options), GameEnvironment(home, kNoWindow)) {}
 
-// Once `strace` has ended, the number may already be another process's.
 TracedGame::~TracedGame() {
-  if (_game > 0 && !_tracer.HasEnded()) kill(_game, SIGKILL);
+  Send(SIGKILL);
+  if (_game >= 0) close(_game);
 }
 
-pid_t TracedGame::game() {
+void TracedGame::WaitForGame() {
   WaitUntil("the game under strace", [&] {
-    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", _tracer.id()));
-    pid_t child = 0;
-    std::error_code ignored;
-    if (children >> child &&
-        std::filesystem::read_symlink(fmt::format("/proc/{}/exe", child), ignored) == BuiltProgram())
-      _game = child;
-    return _game > 0 || _tracer.HasEnded();
+    if (_tracer.HasEnded()) return true;
+    const std::optional<pid_t> game = GameUnder(_tracer.id());
+    if (!game) return false;
+    const int descriptor = static_cast<int>(syscall(SYS_pidfd_open, *game, 0));
+    if (descriptor < 0 && errno == ENOSYS) throw std::runtime_error("The game cannot be told apart from its number");
+    if (descriptor < 0) return false;
+    // The number was read before the descriptor was had: it must still be the game's.
+    if (GameUnder(_tracer.id()) == game) {
+      _game = descriptor;
+      return true;
+    }
+    close(descriptor);
+    return false;
   });
-  return _game;
+  if (_game < 0) throw std::runtime_error("strace ended before the game ran: " + _tracer.Printed());
+}
+
+void TracedGame::Send(int signal) {
+  if (_game >= 0) syscall(SYS_pidfd_send_signal, _game, signal, nullptr, 0);
 }
 
 }  // namespace desktop

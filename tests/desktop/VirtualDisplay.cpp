@@ -4,8 +4,13 @@
 #include <iterator>
 #include <sstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/format.h>
+
+#include "support/ScreenFile.h"
 
 namespace desktop {
 namespace {
@@ -66,6 +71,24 @@ void VirtualDisplay::CloseWindow() const {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   XSendEvent(display, window, False, NoEventMask, &event);
   XCloseDisplay(display);
+}
+
+void VirtualDisplay::SaveWindow(const std::string& name) const {
+  const Window window = std::stoul(WindowId());
+  Display* display = XOpenDisplay(_name.c_str());
+  if (!display) throw std::runtime_error("The display cannot be opened");
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  // The screen has 24 bits of colour, which the server keeps in 32 for each pixel.
+  SDL_Surface* pixels = image ? SDL_CreateRGBSurfaceWithFormatFrom(image->data, image->width, image->height, 32,
+                                                                   image->bytes_per_line, SDL_PIXELFORMAT_RGB888)
+                              : nullptr;
+  const bool isSaved = pixels && IMG_SavePNG(pixels, support::ScreenFile(name).c_str()) == 0;
+  SDL_FreeSurface(pixels);
+  if (image) XDestroyImage(image);
+  XCloseDisplay(display);
+  if (!isSaved) throw std::runtime_error("The window cannot be saved as " + name);
 }
 
 void VirtualDisplay::Click(Vec2i point) const {

@@ -23,6 +23,8 @@ class VirtualDisplay final {
   void ResizeWindow(engine::Vec2i size) const;
   /// As its close button does.
   void CloseWindow() const;
+  /// Into build/screens/NAME.png, as it stands on the screen.
+  void SaveWindow(const std::string& name) const;
 
   void Click(engine::Vec2i point) const;
   void Press(engine::Vec2i point) const;

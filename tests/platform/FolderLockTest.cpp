@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-TEST(FolderLockTest, WhatStandsAtItsNameIsSetAsideSoThatASecondCopyIsStillKeptOut) {
+TEST(FolderLockTest, WhatStandsAtItsNameIsLeftAsItIsAndKeepsEveryCopyOut) {
   const std::pair<std::string, support::Odd> cases[] = {{"elsewhere", support::Odd::LinkToAFile},
                                                         {"missing", support::Odd::LinkToAFile},
                                                         {"", support::Odd::Pipe},
@@ -19,21 +19,38 @@ TEST(FolderLockTest, WhatStandsAtItsNameIsSetAsideSoThatASecondCopyIsStillKeptOu
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "snugload.lock", folder / target);
+    const auto before = std::filesystem::symlink_status(folder / "snugload.lock").type();
 
-    const FolderLock first(folder.path());
-    EXPECT_TRUE(first.Holds(folder.path()));
     EXPECT_THROW(FolderLock{folder.path()}, FolderTaken);
-    EXPECT_TRUE(exists(symlink_status(folder / "snugload.lock.bad")));
+    EXPECT_THROW(FolderLock{folder.path()}, FolderTaken);
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "snugload.lock").type(), before);
+    EXPECT_FALSE(exists(symlink_status(folder / "snugload.lock.bad")));
     EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
   }
 }
 
 // That a folder that can be written but not locked is not played in, the desktop tests show: the kernel is made to
 // refuse the lock there.
-TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALock) {
-  for (const std::filesystem::path folder : {"/dev/null/snugload", "/proc"}) {
-    EXPECT_FALSE(FolderLock(folder).Holds(folder)) << folder;
+TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALockAndSaysWhy) {
+  for (const auto& [folder, reason] :
+       {std::pair<std::filesystem::path, std::string>{"/dev/null/snugload", "Not a directory"},
+        {"/proc", "No such file or directory"}}) {
+    const FolderLock lock(folder);
+    EXPECT_FALSE(lock.Holds(folder)) << folder;
+    EXPECT_EQ(lock.unwritable(), fmt::format("{} cannot be written ({})", folder.string(), reason));
   }
+  const support::TemporaryFolder writable;
+  EXPECT_EQ(FolderLock(writable.path()).unwritable(), "");
+}
+
+TEST(FolderLockTest, WhatATryOfTheFolderLeftIsRemovedByTheCopyThatHoldsIt) {
+  const support::TemporaryFolder folder;
+  folder.Write("snugload.lock.tmp-a1B2c3", "");
+  folder.Write("snugload.lock.tmp", "");
+  const FolderLock lock(folder.path());
+  EXPECT_TRUE(lock.Holds(folder.path()));
+  EXPECT_FALSE(exists(folder / "snugload.lock.tmp-a1B2c3"));
+  EXPECT_TRUE(exists(folder / "snugload.lock.tmp"));
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
 }
 
 TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
-  for (const support::Odd odd :
-       {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder, support::Odd::SecondNameOfAFile}) {
+  for (const support::Odd odd : {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder}) {
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "device-id", folder / "elsewhere");
@@ -46,13 +45,27 @@ TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
   EXPECT_FALSE(exists(folder / "device-id"));
 }
 
-TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorksAndThePlayerIsTold) {
+// An id with a second name is read, and replaced by a rename: writing it never reaches the other name.
+TEST(PlayerFilesTest, AnIdWithASecondNameIsReplacedAndTheOtherNameLeft) {
+  const support::TemporaryFolder folder;
+  folder.Write("elsewhere", "not the game's");
+  support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "device-id", folder / "elsewhere");
+  const std::string id = Open(folder.path()).deviceId();
+  EXPECT_EQ(Open(folder.path()).deviceId(), id);
+  EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
+}
+
+// Before play, the game itself tells the player that nothing will be saved.
+TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorks) {
   for (const auto& folder : std::vector<std::optional<std::filesystem::path>>{std::nullopt, "/dev/null/snugload"}) {
     testing::internal::CaptureStderr();
     PlayerFiles files = Open(folder);
     files.store().SetInt("level", 2);
     files.store().Flush();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("^error: .*rogress"));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (folder) {
+      EXPECT_THAT(printed, testing::ContainsRegex("^error: Progress could not be saved"));
+    }
     EXPECT_EQ(files.store().GetInt("level"), 2);
   }
 }

@@ -98,10 +98,12 @@ TEST_F(WindowTest, ClosingQuitsInOrder) {
 }
 
 TEST_F(WindowTest, ASignalQuitsInOrder) {
+  QuitOnSignals();  // as the program does first of all
   store.SetInt("level", 2);
   std::raise(SIGTERM);
   loop.RunUntilQuit();
   EXPECT_EQ(store.saved, store.values());
+  QuitOnSignals();  // so that the tests after it start as a fresh program does, unasked
 }
 
 }  // namespace

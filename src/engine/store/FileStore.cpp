@@ -21,8 +21,8 @@ bool IsInt(const Json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-std::optional<KeyValueStore::Values> Read(const fs::path& file, const fs::path& twin) {
-  const Json json = Json::parse(ReadOwnFile(file, twin).value_or(""), nullptr, /*allow_exceptions=*/false);
+std::optional<KeyValueStore::Values> Read(const fs::path& file) {
+  const Json json = Json::parse(ReadOwnFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   KeyValueStore::Values values;
   for (const auto& [key, value] : json.items()) {
@@ -38,17 +38,27 @@ std::string ToText(const KeyValueStore::Values& values) {
   return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
 }
 
-/// The backup is a second name of the file that is about to be replaced, made before the fresh file takes its place:
-/// so the save's own name never stands empty, and a kill in between leaves the two names on one good file. A file
-/// system without links (FAT, some network ones) gets a whole copy instead, put in place as a save is.
+/// The backup is a second name of the file that is about to be replaced, made under a fresh name and renamed over the
+/// old backup before the fresh file takes the save's place: so neither name ever stands empty, the old backup stays
+/// until the new one is whole, and a kill in between leaves the two names on one good file. A file system without
+/// links (FAT, some network ones) gets a whole copy instead, put in place the same way.
 void KeepAsBackup(const fs::path& file, const fs::path& backup) {
-  fs::remove(backup);
-  std::error_code linking;
-  fs::create_hard_link(file, backup, linking);
-  if (!linking) return;
-  const std::optional<std::string> previous = ReadOwnFile(file);
-  if (!previous) throw std::system_error(linking, backup);
-  ReplaceFileDurably(backup, *previous);
+  if (AreOneFile(file, backup)) return;  // as a flush that a kill cut short left them
+  fs::path fresh;
+  try {
+    fresh = LinkFreshNameBeside(backup, file);
+  } catch (const std::system_error&) {
+    const std::optional<std::string> previous = ReadOwnFile(file);
+    if (!previous) throw;
+    ReplaceFileDurably(backup, *previous);
+    return;
+  }
+  std::error_code renaming;
+  fs::rename(fresh, backup, renaming);
+  if (!renaming) return;
+  std::error_code ignored;
+  fs::remove(fresh, ignored);
+  throw std::system_error(renaming, backup);
 }
 
 }  // namespace
@@ -71,8 +81,8 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
 FileStore::Contents FileStore::Load(const fs::path& file) {
   const fs::path backup = WithSuffix(file, kBackupSuffix);
   Contents contents;
-  for (const auto& [candidate, twin] : {std::pair(file, backup), std::pair(backup, file)}) {
-    if (auto values = Read(candidate, twin)) {
+  for (const fs::path& candidate : {file, backup}) {
+    if (auto values = Read(candidate)) {
       contents.values = std::move(*values);
       contents.isSaveRead = candidate == file;
       break;
@@ -80,7 +90,7 @@ FileStore::Contents FileStore::Load(const fs::path& file) {
     if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
   }
   // No backup could be made while something that is not the game's own file stands at its name.
-  if (contents.isSaveRead && IsTakenByOther(backup, file)) contents.unreadable.push_back(backup);
+  if (contents.isSaveRead && IsTakenByOther(backup, Opening::Read)) contents.unreadable.push_back(backup);
   return contents;
 }
 
@@ -114,10 +124,12 @@ void FileStore::Replace(const Values& values) {
 
 fs::path FileStore::Backup() const { return WithSuffix(_file, kBackupSuffix); }
 
+int FileStore::RemoveLeftovers() const { return RemoveLeftoverFreshFiles(_file) + RemoveLeftoverFreshFiles(Backup()); }
+
 // Something that is not the game's own file may have come to either name since the store was opened.
 void FileStore::NoteWhatIsInTheWay() {
-  for (const auto& [name, twin] : {std::pair(_file, Backup()), std::pair(Backup(), _file)}) {
-    if (IsTakenByOther(name, twin) && std::ranges::find(_unreadable, name) == _unreadable.end()) {
+  for (const fs::path& name : {_file, Backup()}) {
+    if (IsTakenByOther(name, Opening::Read) && std::ranges::find(_unreadable, name) == _unreadable.end()) {
       _unreadable.push_back(name);
     }
   }

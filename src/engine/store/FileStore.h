@@ -13,10 +13,15 @@ class LogSink;
 /// before it, and once a flush has returned, neither a kill nor a power cut undoes it. The previous good file is kept
 /// as NAME.bak and is read when the file itself is missing or unreadable. Opening changes nothing on the disk: either
 /// file, when unreadable, gets the suffix .bad by the first write. Nothing at either name that is not the game's own
-/// file (see `OpenOwnFile`), then or later, is read or written through; it counts as unreadable.
+/// file (see `OpenOwnFile`), then or later, is read; it counts as unreadable. Either file may have names elsewhere
+/// too: it is read all the same, and replaced by a rename, which leaves those names as they are.
 class FileStore final : public KeyValueStore {
  public:
   FileStore(const std::filesystem::path& file, LogSink& log);
+
+  /// Removes what flushes that a kill cut short left beside either file, and gives how many went. Only for a copy of
+  /// the game that has the folder to itself: another's flush may be under way.
+  int RemoveLeftovers() const;
 
  private:
   using Paths = std::vector<std::filesystem::path>;

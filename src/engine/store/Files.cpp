@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -45,13 +46,18 @@ bool IsOneFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// A regular file with no name but this one, or but this one and `twin`.
-bool IsOwn(const struct stat& status, const fs::path& twin) {
-  if (!S_ISREG(status.st_mode)) return false;
-  if (status.st_nlink == 1) return true;
-  struct stat twinStatus {};
-  return status.st_nlink == 2 && !twin.empty() && lstat(twin.c_str(), &twinStatus) == 0 &&
-         IsOneFile(status, twinStatus);
+bool IsOwn(const struct stat& status, Opening opening) {
+  return S_ISREG(status.st_mode) && (opening == Opening::Read || status.st_nlink == 1);
+}
+
+/// A name that `mkostemp` could have made from `file`'s fresh pattern.
+std::string FreshNameOf(const fs::path& file) {
+  thread_local std::mt19937 random{std::random_device()()};
+  std::uniform_int_distribution<std::size_t> letter(0, kFreshLetters.size() - 1);
+  std::string name = WithSuffix(file, kFreshMark);
+  for (std::size_t count = kFreshMark.size(); count < kFreshSuffix.size(); ++count)
+    name += kFreshLetters[letter(random)];
+  return name;
 }
 
 std::optional<std::string> ReadAll(const FileDescriptor& file) {
@@ -96,16 +102,16 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 // Emptied only once it is known to be the game's own: opening with O_TRUNC would empty whatever stood there.
-FileDescriptor OpenOwnFile(const fs::path& file, Opening opening, const fs::path& twin) {
+FileDescriptor OpenOwnFile(const fs::path& file, Opening opening) {
   FileDescriptor opened(open(file.c_str(), FlagsFor(opening), kOwnMode));
   struct stat status {};
-  if (!opened || fstat(opened.get(), &status) != 0 || !IsOwn(status, twin)) return FileDescriptor();
+  if (!opened || fstat(opened.get(), &status) != 0 || !IsOwn(status, opening)) return FileDescriptor();
   if (opening == Opening::Write && ftruncate(opened.get(), 0) != 0) return FileDescriptor();
   return opened;
 }
 
-std::optional<std::string> ReadOwnFile(const fs::path& file, const fs::path& twin) {
-  const FileDescriptor opened = OpenOwnFile(file, Opening::Read, twin);
+std::optional<std::string> ReadOwnFile(const fs::path& file) {
+  const FileDescriptor opened = OpenOwnFile(file, Opening::Read);
   if (!opened) return std::nullopt;
   return ReadAll(opened);
 }
@@ -121,17 +127,32 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return true;
 }
 
+bool AreOneFile(const fs::path& one, const fs::path& other) {
+  struct stat oneStatus {};
+  struct stat otherStatus {};
+  return lstat(one.c_str(), &oneStatus) == 0 && lstat(other.c_str(), &otherStatus) == 0 &&
+         IsOneFile(oneStatus, otherStatus);
+}
+
 bool IsTaken(const fs::path& file) {
   std::error_code ignored;
   return fs::exists(fs::symlink_status(file, ignored));
 }
 
-bool IsTakenByOther(const fs::path& file, const fs::path& twin) {
+bool IsTakenByOther(const fs::path& file, Opening opening) {
   struct stat status {};
-  return lstat(file.c_str(), &status) == 0 && !IsOwn(status, twin);
+  return lstat(file.c_str(), &status) == 0 && !IsOwn(status, opening);
 }
 
+// Found free, a name may be taken by the time of the rename, which therefore never replaces.
 fs::path SetAside(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    const fs::path aside = WithSuffix(file, number == 1 ? ".bad" : fmt::format(".bad.{}", number));
+    if (IsTaken(aside)) continue;
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EINVAL) break;  // a file system that cannot rename so
+    if (errno != EEXIST) ThrowError(file);
+  }
   fs::path aside = WithSuffix(file, ".bad");
   for (int number = 2; IsTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".bad.{}", number));
   fs::rename(file, aside);
@@ -150,6 +171,14 @@ fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
     ThrowError(file);
   }
   return name;
+}
+
+fs::path LinkFreshNameBeside(const fs::path& beside, const fs::path& file) {
+  for (;;) {
+    const std::string name = FreshNameOf(beside);
+    if (link(file.c_str(), name.c_str()) == 0) return name;
+    if (errno != EEXIST) ThrowError(beside);
+  }
 }
 
 int RemoveLeftoverFreshFiles(const fs::path& file) {

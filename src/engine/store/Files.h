@@ -37,23 +37,26 @@ enum class Opening {
 };
 
 /// The one way to open the game's own files in the player's folder, where anyone may have put anything. Empty when
-/// the file cannot be opened, or when what stands at the name is not a regular file with a single link: a symbolic
-/// link is not followed, a pipe is not waited on, and a file that also has a name elsewhere is neither read nor
-/// written through. `twin`, when given, is the one other name that the file may have: a save and its backup are one
-/// file for a moment in each flush.
-FileDescriptor OpenOwnFile(const std::filesystem::path& file, Opening opening, const std::filesystem::path& twin = {});
+/// the file cannot be opened, or when what stands at the name is not a regular file: a symbolic link is not followed
+/// and a pipe is not waited on. A file that is written in place or held must also have no name but this one, so that
+/// writing through it never reaches a file elsewhere; a file that is only read may have others, as a snapshot of the
+/// folder made with hard links gives it.
+FileDescriptor OpenOwnFile(const std::filesystem::path& file, Opening opening);
 /// Nothing, too, when the file is not one of the game's own, as `OpenOwnFile` tells.
-std::optional<std::string> ReadOwnFile(const std::filesystem::path& file, const std::filesystem::path& twin = {});
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& file);
 /// False when not all the bytes could be written.
 bool WriteAll(const FileDescriptor& file, std::string_view bytes);
 
+/// Whether the two names stand for one file, the names themselves and not what a link points at.
+bool AreOneFile(const std::filesystem::path& one, const std::filesystem::path& other);
 /// Whether something stands at the name, a broken link included.
 bool IsTaken(const std::filesystem::path& file);
-/// Whether that is something that `OpenOwnFile` would not open: a folder, a link, a pipe, a file with another name.
-bool IsTakenByOther(const std::filesystem::path& file, const std::filesystem::path& twin = {});
+/// Whether that is something that `OpenOwnFile` would not open so: a folder, a link, a pipe, and for writing or
+/// holding a file with another name too.
+bool IsTakenByOther(const std::filesystem::path& file, Opening opening);
 
 /// Renames what stands at `file` to NAME.bad, or NAME.bad.2 and so on when that is taken, and gives the new name.
-/// Throws a `std::system_error`.
+/// Nothing that stands at one of those names is ever replaced. Throws a `std::system_error`.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
 /// Writes the bytes to a new file beside `file`, under a fresh name that is made exclusively, so that nothing already
@@ -61,9 +64,13 @@ std::filesystem::path SetAside(const std::filesystem::path& file);
 /// Throws a `std::system_error` otherwise, leaving nothing behind.
 std::filesystem::path WriteFreshFileBeside(const std::filesystem::path& file, std::string_view bytes);
 
-/// Removes what `WriteFreshFileBeside(file, …)` left when its process ended before the file was renamed into place:
-/// the regular files of its pattern, and nothing else. Only for a caller that knows nobody else is writing beside
-/// `file`. Gives how many went.
+/// Gives `file` a second name beside `beside`, fresh as `WriteFreshFileBeside` makes one, and gives that name. Throws
+/// a `std::system_error` where the file system holds no links.
+std::filesystem::path LinkFreshNameBeside(const std::filesystem::path& beside, const std::filesystem::path& file);
+
+/// Removes what `WriteFreshFileBeside(file, …)` or `LinkFreshNameBeside(file, …)` left when its process ended before
+/// the fresh name was renamed into place: the regular files of its pattern, and nothing else. Only for a caller that
+/// knows nobody else is writing beside `file`. Gives how many went.
 int RemoveLeftoverFreshFiles(const std::filesystem::path& file);
 
 /// Returns when the names in the folder, as they are now, are on the disk: without it, a power cut can undo a rename

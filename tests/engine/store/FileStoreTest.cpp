@@ -88,9 +88,10 @@ TEST_F(FileStoreTest, AKillAtAnyStepOfAFlushLeavesTheLastSaveOrTheOneBeforeAndTh
   const std::vector<std::pair<std::string, Step>> steps{
       {"the fresh file written",
        [](const fs::path& here) { std::ofstream(here / "save.json.tmp-f7Qk2p") << R"({"level": 5})"; }},
-      {"the old backup removed", [](const fs::path& here) { fs::remove(here / "save.json.bak"); }},
-      {"the backup made",
-       [](const fs::path& here) { fs::create_hard_link(here / "save.json", here / "save.json.bak"); }},
+      {"the backup linked",
+       [](const fs::path& here) { fs::create_hard_link(here / "save.json", here / "save.json.bak.tmp-b8Rm3x"); }},
+      {"the backup renamed",
+       [](const fs::path& here) { fs::rename(here / "save.json.bak.tmp-b8Rm3x", here / "save.json.bak"); }},
       {"the fresh file renamed",
        [](const fs::path& here) { fs::rename(here / "save.json.tmp-f7Qk2p", here / "save.json"); }},
   };
@@ -132,6 +133,58 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndI
 
   store.Flush();
   EXPECT_EQ(Open().GetInt("level"), 2);
+}
+
+// As on a FAT stick that is full: the new backup can be neither linked nor copied whole.
+TEST_F(FileStoreTest, TheOldBackupStaysUntilANewOneIsWhole) {
+  FileStore store = Open();
+  store.SetInt("level", 1);
+  store.Flush();
+  store.SetInt("level", 2);
+  store.SetString("name", std::string(8192, 'x'));  // so that a copy of this save cannot fit, as a fresh save can
+  store.Flush();
+  store.SetInt("level", 3);
+  store.SetString("name", "");
+  const bool isRun = support::RunWithoutLinks([&] {
+    const support::FullDisk full(4096);
+    store.Flush();
+  });
+  if (!isRun) GTEST_SKIP() << "the kernel cannot be made to refuse links here";
+
+  EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("save.json.bak")));
+  EXPECT_THAT(folder.Read("save.json.bak"), testing::Optional(HasSubstr(R"("level": 1)")));
+  EXPECT_EQ(Open().GetInt("level"), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "nothing left over";
+  store.Flush();
+  EXPECT_EQ(Open().GetInt("level"), 3);
+  EXPECT_THAT(folder.Read("save.json.bak"), testing::Optional(HasSubstr(R"("level": 2)")));
+}
+
+// As a snapshot of the folder made with hard links leaves them. Reading harms nobody, and a rename replaces a name
+// without touching the file's others.
+TEST_F(FileStoreTest, ASaveOrBackupWithASecondNameIsReadAndReplacedLeavingTheOtherName) {
+  for (const bool isSaveDamaged : {false, true}) {
+    SCOPED_TRACE(isSaveDamaged ? "the backup read" : "the save read");
+    const support::TemporaryFolder here;
+    const std::string snapshot = R"({"level": 5, "coins": 200})";
+    folder.Write("snapshot", snapshot);
+    here.Write("save.json", isSaveDamaged ? "{" : "");
+    std::filesystem::remove(here / (isSaveDamaged ? "save.json.bak" : "save.json"));
+    std::filesystem::create_hard_link(folder / "snapshot", here / (isSaveDamaged ? "save.json.bak" : "save.json"));
+
+    FileStore store(here / "save.json", log);
+    EXPECT_EQ(store.GetInt("level"), 5);
+    EXPECT_EQ(store.GetInt("coins"), 200);
+    for (const int level : {6, 7}) {
+      store.SetInt("level", level);
+      store.Flush();
+    }
+    EXPECT_EQ(FileStore(here / "save.json", log).GetInt("level"), 7);
+    EXPECT_EQ(folder.Read("snapshot"), snapshot);
+    EXPECT_EQ(hard_link_count(folder / "snapshot"), 1u);
+    std::filesystem::remove(folder / "snapshot");
+  }
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr("save.json cannot be read")));
 }
 
 TEST_F(FileStoreTest, WhatStandsAtItsNamesIsNeverFollowedWaitedOnOrInTheWay) {
