@@ -37,7 +37,6 @@ std::string_view WhatStandsAt(const fs::path& file) {
   if (S_ISLNK(status.st_mode)) return "a symbolic link";
   if (S_ISDIR(status.st_mode)) return "a folder";
   if (S_ISFIFO(status.st_mode)) return "a pipe";
-  if (S_ISREG(status.st_mode)) return "a file that has another name too";
   return "a special file";
 }
 

@@ -29,10 +29,12 @@ TEST(OddFiles, NothingAtTheGamesFileNamesIsFollowedWaitedOnOrInTheWay) {
         {"save.json.tmp", Odd::Folder},
         {"save.json.bak", Odd::Folder}},
        "error: [^\n]+/save.json.bak cannot be read. It is set aside, so that the backup can be kept.\n"},
-      // Read, but never written through: the backup is replaced by a rename, which leaves the other name.
+      // Read or held, but never written through: the backup is replaced by a rename, which leaves the other name, and
+      // the log starts a file of its own.
       {{{"snugload.log", Odd::SecondNameOfAFile},
         {"device-id", Odd::SecondNameOfAFile},
-        {"save.json.bak", Odd::SecondNameOfAFile}},
+        {"save.json.bak", Odd::SecondNameOfAFile},
+        {"snugload.lock", Odd::SecondNameOfAFile}},
        ""},
   };
   for (const auto& [placement, printed] : cases) {
@@ -51,11 +53,8 @@ TEST(OddFiles, NothingAtTheGamesFileNamesIsFollowedWaitedOnOrInTheWay) {
   }
 }
 
-const std::pair<std::string, Odd> kAtTheLock[] = {{"elsewhere", Odd::LinkToAFile},
-                                                  {"missing", Odd::LinkToAFile},
-                                                  {"", Odd::Pipe},
-                                                  {"", Odd::Folder},
-                                                  {"elsewhere", Odd::SecondNameOfAFile}};
+const std::pair<std::string, Odd> kAtTheLock[] = {
+    {"elsewhere", Odd::LinkToAFile}, {"missing", Odd::LinkToAFile}, {"", Odd::Pipe}, {"", Odd::Folder}};
 
 /// What stands at a name, to tell whether it is still the same.
 std::string Identity(const std::filesystem::path& file) {

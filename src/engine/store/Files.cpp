@@ -47,7 +47,7 @@ bool IsOneFile(const struct stat& one, const struct stat& other) {
 }
 
 bool IsOwn(const struct stat& status, Opening opening) {
-  return S_ISREG(status.st_mode) && (opening == Opening::Read || status.st_nlink == 1);
+  return S_ISREG(status.st_mode) && (opening != Opening::Write || status.st_nlink == 1);
 }
 
 /// A name that `mkostemp` could have made from `file`'s fresh pattern.

@@ -33,13 +33,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 enum class Opening {
   Read,   ///< reading, as it is
   Write,  ///< writing, made when missing and emptied
-  Hold,   ///< reading and writing, made when missing and left as it is: a file to lock
+  Hold,   ///< made when missing and left as it is, never written: a file to lock
 };
 
 /// The one way to open the game's own files in the player's folder, where anyone may have put anything. Empty when
 /// the file cannot be opened, or when what stands at the name is not a regular file: a symbolic link is not followed
-/// and a pipe is not waited on. A file that is written in place or held must also have no name but this one, so that
-/// writing through it never reaches a file elsewhere; a file that is only read may have others, as a snapshot of the
+/// and a pipe is not waited on. A file that is written in place must also have no name but this one, so that writing
+/// through it never reaches a file elsewhere; a file that is only read or held may have others, as a snapshot of the
 /// folder made with hard links gives it.
 FileDescriptor OpenOwnFile(const std::filesystem::path& file, Opening opening);
 /// Nothing, too, when the file is not one of the game's own, as `OpenOwnFile` tells.
@@ -51,8 +51,8 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes);
 bool AreOneFile(const std::filesystem::path& one, const std::filesystem::path& other);
 /// Whether something stands at the name, a broken link included.
 bool IsTaken(const std::filesystem::path& file);
-/// Whether that is something that `OpenOwnFile` would not open so: a folder, a link, a pipe, and for writing or
-/// holding a file with another name too.
+/// Whether that is something that `OpenOwnFile` would not open so: a folder, a link, a pipe, and for writing a file
+/// with another name too.
 bool IsTakenByOther(const std::filesystem::path& file, Opening opening);
 
 /// Renames what stands at `file` to NAME.bad, or NAME.bad.2 and so on when that is taken, and gives the new name.

@@ -7,6 +7,14 @@ namespace {
 
 constexpr std::string_view kOldSuffix = ".old";
 
+/// A log that shares its file with a name elsewhere, as a snapshot made with hard links leaves it, starts a file of its
+/// own: the other name keeps the old lines, and nothing is written through it.
+void LeaveSharedFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (IsTakenByOther(file, Opening::Write) && !IsTakenByOther(file, Opening::Read))
+    std::filesystem::remove(file, ignored);
+}
+
 std::string_view PrefixOf(LogLevel level) {
   if (level == LogLevel::Info) return "";
   return level == LogLevel::Warning ? "warning: " : "error: ";
@@ -14,8 +22,9 @@ std::string_view PrefixOf(LogLevel level) {
 
 }  // namespace
 
-FileLog::FileLog(std::filesystem::path file, std::size_t maxBytes)
-    : _file(std::move(file)), _maxBytes(maxBytes), _stream(OpenOwnFile(_file, Opening::Write)) {
+FileLog::FileLog(std::filesystem::path file, std::size_t maxBytes) : _file(std::move(file)), _maxBytes(maxBytes) {
+  LeaveSharedFile(_file);
+  _stream = OpenOwnFile(_file, Opening::Write);
   std::error_code ignored;
   if (_stream) std::filesystem::remove(WithSuffix(_file, kOldSuffix), ignored);
 }

@@ -21,8 +21,7 @@ TEST(FileLogTest, StartsEmptyAndPrintsOnlyErrors) {
 }
 
 TEST(FileLogTest, SomethingOtherThanAFileOfItsOwnAtItsNameIsLeftAloneAndErrorsArePrintedAllTheSame) {
-  for (const support::Odd odd :
-       {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder, support::Odd::SecondNameOfAFile}) {
+  for (const support::Odd odd : {support::Odd::LinkToAFile, support::Odd::Pipe, support::Odd::Folder}) {
     const support::TemporaryFolder folder;
     folder.Write("elsewhere", "not the game's");
     support::MakeOdd(odd, folder / "game.log", folder / "elsewhere");
@@ -34,6 +33,19 @@ TEST(FileLogTest, SomethingOtherThanAFileOfItsOwnAtItsNameIsLeftAloneAndErrorsAr
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: two\n");
     EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
   }
+}
+
+// As a snapshot of the folder made with hard links leaves it.
+TEST(FileLogTest, AFileWithASecondNameIsLeftToThatNameAndTheLogStartsAFileOfItsOwn) {
+  const support::TemporaryFolder folder;
+  folder.Write("snapshot.log", "the last run\n");
+  support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "game.log", folder / "snapshot.log");
+  FileLog log(folder / "game.log");
+  log.Write(LogLevel::Info, "one");
+
+  EXPECT_EQ(folder.Read("snapshot.log"), "the last run\n");
+  EXPECT_EQ(folder.Read("game.log"), "one\n");
+  EXPECT_EQ(hard_link_count(folder / "game.log"), 1u);
 }
 
 TEST(FileLogTest, StaysBoundedAndKeepsTheLatestLines) {
