@@ -12,8 +12,7 @@ TEST(FolderLockTest, WhatStandsAtItsNameIsLeftAsItIsAndKeepsEveryCopyOut) {
   const std::pair<std::string, support::Odd> cases[] = {{"elsewhere", support::Odd::LinkToAFile},
                                                         {"missing", support::Odd::LinkToAFile},
                                                         {"", support::Odd::Pipe},
-                                                        {"", support::Odd::Folder},
-                                                        {"elsewhere", support::Odd::SecondNameOfAFile}};
+                                                        {"", support::Odd::Folder}};
   for (const auto& [target, odd] : cases) {
     SCOPED_TRACE(fmt::format("{} to {}", static_cast<int>(odd), target));
     const support::TemporaryFolder folder;
@@ -27,6 +26,19 @@ TEST(FolderLockTest, WhatStandsAtItsNameIsLeftAsItIsAndKeepsEveryCopyOut) {
     EXPECT_FALSE(exists(symlink_status(folder / "snugload.lock.bad")));
     EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
   }
+}
+
+// As a snapshot of the folder made with hard links leaves it: a lock is never written, so the other name is safe.
+TEST(FolderLockTest, ALockFileWithASecondNameIsHeldAndLeftAsItIs) {
+  const support::TemporaryFolder folder;
+  folder.Write("elsewhere", "not the game's");
+  support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "snugload.lock", folder / "elsewhere");
+
+  const FolderLock lock(folder.path());
+  EXPECT_TRUE(lock.Holds(folder.path()));
+  EXPECT_THROW(FolderLock{folder.path()}, FolderTaken);
+  EXPECT_EQ(hard_link_count(folder / "snugload.lock"), 2u);
+  EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
 }
 
 // That a folder that can be written but not locked is not played in, the desktop tests show: the kernel is made to
