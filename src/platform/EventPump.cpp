@@ -1,5 +1,7 @@
 #include "platform/EventPump.h"
 
+#include <algorithm>
+#include <climits>
 #include <ranges>
 
 #include <SDL.h>
@@ -27,7 +29,8 @@ void EventPump::Pump() {
 }
 
 void EventPump::WaitForEvent(std::chrono::milliseconds limit) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(limit.count(), std::chrono::milliseconds::rep{0})));
+  const auto milliseconds = std::clamp<std::chrono::milliseconds::rep>(limit.count(), 0, INT_MAX);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void EventPump::WaitForEvent() { SDL_WaitEvent(nullptr); }
