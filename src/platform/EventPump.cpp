@@ -43,6 +43,12 @@ void EventPump::Post(void (*call)(void*), void* argument) {
   SDL_PushEvent(&event);
 }
 
+bool EventPump::MakePostedCall(const SDL_Event& event) {
+  if (event.type != PostedCallEvent()) return false;
+  reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
+  return true;
+}
+
 void EventPump::DropPosted(const void* argument) {
   SDL_FilterEvents(
       [](void* dropped, SDL_Event* event) {
@@ -53,10 +59,7 @@ void EventPump::DropPosted(const void* argument) {
 
 void EventPump::Take(const SDL_Event& event) {
   engine::InputRouter& input = _runtime.input();
-  if (event.type == PostedCallEvent()) {
-    reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
-    return;
-  }
+  if (MakePostedCall(event)) return;
   switch (event.type) {
     case SDL_QUIT: _isClosed = true; break;
     case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);
