@@ -20,15 +20,22 @@ void InputRouter::ReleaseAll() { _queue.push_back({Input::Kind::ReleaseAll}); }
 void InputRouter::Type(std::string text) { _queue.push_back({.kind = Input::Kind::Type, .text = std::move(text)}); }
 void InputRouter::Backspace() { _queue.push_back({Input::Kind::Backspace}); }
 
-void InputRouter::Deliver() {
+bool InputRouter::Deliver() {
   _delivering.swap(_queue);  // what a listener queues waits for the next frame
-  DropPausedGestures();
+  bool hasWork = !_delivering.empty();
+  hasWork |= DropPausedGestures();
   for (const Input& input : _delivering) {
     Apply(input);
     DropPausedGestures();
   }
   _delivering.clear();
   for (const auto& gesture : _gestures) gesture->Drag();
+  return hasWork;
+}
+
+bool InputRouter::HasWork() const {
+  return !_queue.empty() ||
+         std::ranges::any_of(_gestures, [](const auto& gesture) { return IsEndedByPause(*gesture); });
 }
 
 SceneObject* InputRouter::HitTest(Vec2 position) const {
@@ -72,9 +79,13 @@ void InputRouter::EndGesture(int pointerId, Vec2 position) {
   _gestures.erase(held);
 }
 
-void InputRouter::DropPausedGestures() {
-  if (Application::IsPaused()) CancelGestures([](const Gesture& gesture) { return !gesture.IsOnOverlay(); });
+bool InputRouter::DropPausedGestures() {
+  const std::size_t count = _gestures.size();
+  CancelGestures(&InputRouter::IsEndedByPause);
+  return _gestures.size() != count;
 }
+
+bool InputRouter::IsEndedByPause(const Gesture& gesture) { return Application::IsPaused() && !gesture.IsOnOverlay(); }
 
 void InputRouter::CancelGestures(const std::function<bool(const Gesture&)>& isCancelled) {
   for (auto& gesture : _gestures) {

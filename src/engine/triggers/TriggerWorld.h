@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Fwd.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 
@@ -16,8 +17,10 @@ class TriggerWorld {
   /// Raises the exits of a trigger that will not live to see the next step.
   void EndContactsOf(const BoxTrigger& trigger);
 
-  /// Samples every trigger's bounds, then raises the exits and after them the enters.
-  void Step();
+  /// Samples every trigger's bounds, then raises the exits and after them the enters. Gives whether it raised any.
+  bool Step();
+  /// Whether the next step would raise anything, as the boxes stand now.
+  bool HasNews() const;
 
  private:
   /// Each touching pair has two, one for either side to hear.
@@ -28,7 +31,8 @@ class TriggerWorld {
     bool operator==(const Contact&) const = default;
   };
 
-  std::vector<Contact> FindContacts() const;
+  /// The touching pairs, by the bounds that the function gives.
+  std::vector<Contact> FindContacts(Rect (*boundsOf)(const BoxTrigger&)) const;
   static void Tell(const Contact& contact, void (TriggerListener::*call)(BoxTrigger&));
 
   std::vector<BoxTrigger*> _triggers;
