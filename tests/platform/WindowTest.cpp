@@ -176,6 +176,7 @@ TEST_F(WindowTest, AtRestTheLoopStepsNoFrameUntilSomethingIsDue) {
 }
 
 TEST_F(WindowTest, ASignalEndsARest) {
+  QuitOnSignals();
   store.SetInt("level", 2);
   const Later rescue(10s, PushQuit);
   {
