@@ -63,6 +63,7 @@ void Speaker::Stop(const void* source) {
 // that thread to end.
 void Speaker::CloseIfSilent(void* speaker) {
   auto& self = *static_cast<Speaker*>(speaker);
+  self._isClosePosted = false;  // first, so that a sound that ends meanwhile asks again
   if (!self._isOpen || Mix_Playing(kAllChannels) > 0) return;
   Mix_CloseAudio();
   self._isOpen = false;
@@ -77,7 +78,7 @@ bool Speaker::Open() {
   }
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished([](int) {
-    if (current) EventPump::Post(&Speaker::CloseIfSilent, current);
+    if (current && !current->_isClosePosted.exchange(true)) EventPump::Post(&Speaker::CloseIfSilent, current);
   });
   _sourceOfChannel.fill(nullptr);
   return true;

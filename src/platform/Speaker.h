@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 
 #include "engine/system/Audio.h"
@@ -33,6 +34,9 @@ class Speaker final {
   bool _isOpen;
   std::map<std::string, Owned<Mix_Chunk>> _samples;
   std::array<const void*, kChannels> _sourceOfChannel{};
+  /// One asked close at a time: where nothing takes the events, as in a game stepped without a window, they would pile
+  /// up, one for each sound.
+  std::atomic<bool> _isClosePosted = false;
 };
 
 }  // namespace platform

@@ -39,6 +39,13 @@ TEST(Speaker, OpensForEachSoundAndClosesWhenAllHaveEnded) {
   speaker.Play(sound, 1, this);
   speaker.Stop(this);
   EXPECT_TRUE(WaitUntilClosed()) << "after a stop";
+
+  // Where nothing takes the events, the sounds that end ask for one close in all.
+  for (int time = 0; time < 5; ++time) {
+    speaker.Play(sound, 1, this);
+    speaker.Stop(this);
+  }
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
 }
 
 }  // namespace
