@@ -4,7 +4,6 @@
 #include <array>
 #include <csignal>
 #include <memory>
-#include <string_view>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -45,12 +44,6 @@ void EndOnSignals() {
   struct sigaction action {};
   action.sa_handler = [](int) { isAskedToEnd = true; };
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
-/// SDL falls back on drivers that show nothing, where no one could close the window.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  return !driver.empty() && driver != "offscreen" && driver != "dummy";
 }
 
 std::uint32_t Mix(std::uint32_t below, std::uint32_t above, float share) {
@@ -208,10 +201,7 @@ class MessageWindow final {
 }  // namespace
 
 void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
-  // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
-  // that reached the first one would be lost.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or a click that comes with the focus would be dropped
+  ConfigureVideo();
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return;
   EndOnSignals();
