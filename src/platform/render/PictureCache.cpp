@@ -38,13 +38,13 @@ int HalvingsFor(float pixelsPerSpriteUnit) {
   return halvings;
 }
 
-Texture LoadTexture(const Painter& painter, const std::filesystem::path& file) try {
+std::unique_ptr<Texture> LoadTexture(const Painter& painter, const std::filesystem::path& file) try {
   Owned<SDL_Surface> pixels = LoadSurface(file);
   BleedColors(*pixels);
   return painter.Prepare(std::move(pixels));
 } catch (const std::runtime_error& failure) {
   engine::LogError("{}", failure.what());  // it was whole at the start; play goes on without it
-  return {};
+  return nullptr;
 }
 
 }  // namespace
@@ -57,9 +57,9 @@ void PictureCache::BeginFrame(float pixelsPerUnit) {
   if (HalvingsFor(pixelsPerUnit) != _windowHalvings) StartOver(HalvingsFor(pixelsPerUnit));
 }
 
-const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
+const Texture* PictureCache::Get(const Sprite& sprite, float scale) {
   const int halvings = HalvingsOf(sprite, scale);
-  if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+  if (const Copy* copy = CacheOf(sprite).Use({&sprite, halvings})) return copy->texture.get();
   return _budget.Admit(LoadTimeOf(sprite, halvings)) ? Load(sprite, halvings) : StandIn(sprite);
 }
 
@@ -96,16 +96,18 @@ PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
   return IsLarge(sprite) && std::ranges::count(kTitlePictures, sprite.name) == 0 ? _kept : _passing;
 }
 
-const Texture& PictureCache::StandIn(const Sprite& sprite) {
+const Texture* PictureCache::StandIn(const Sprite& sprite) {
   for (int halvings = 0; halvings <= kMostHalvings; ++halvings) {
-    if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+    if (const Copy* copy = CacheOf(sprite).Use({&sprite, halvings})) return copy->texture.get();
   }
   return Load(sprite, kMostHalvings);
 }
 
-const Texture& PictureCache::Load(const Sprite& sprite, int halvings) {
+const Texture* PictureCache::Load(const Sprite& sprite, int halvings) {
   const std::filesystem::path file = PictureFile(_data.folder(), sprite.name, halvings);
-  return CacheOf(sprite).Add({&sprite, halvings}, _budget.Charge([&] { return LoadTexture(_painter, file); }));
+  return CacheOf(sprite)
+      .Add({&sprite, halvings}, {_budget.Charge([&] { return LoadTexture(_painter, file); })})
+      .texture.get();
 }
 
 }  // namespace platform
