@@ -11,6 +11,7 @@
 #include "platform/Window.h"
 #include "platform/data/GameData.h"
 #include "scene/Game.h"
+#include "scene/assets/Assets.h"
 #include "services/LocalServices.h"
 
 namespace {
@@ -54,7 +55,11 @@ int main() try {
   return EXIT_SUCCESS;
 } catch (const platform::FolderTaken& taken) {
   const int status = Fail(taken);
-  platform::ShowMessageWindow(taken.what(), platform::DataFolder());  // for one who started it from the desktop
+  // for one who started it from the desktop
+  const com::Vantrel::Palette palette = com::Vantrel::Assets::PaletteOrPlain(platform::DataFolder());
+  platform::ShowMessageWindow(
+      taken.what(), platform::DataFolder(),
+      {.background = palette.cream, .text = palette.ink, .button = palette.orange, .label = palette.white});
   return status;
 } catch (const std::exception& failure) {
   return Fail(failure);

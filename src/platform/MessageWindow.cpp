@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/pictures/PictureFiles.h"
+#include "platform/data/DataNames.h"
 #include "platform/pictures/Pixels.h"
 
 namespace platform {
@@ -28,12 +28,9 @@ constexpr int kCornerRadius = 14;
 /// sends none.
 constexpr Uint32 kPollInterval = 20;  // milliseconds
 
-// The game's palette.
-constexpr std::uint32_t kCream = 0xFFF6E3;
-constexpr std::uint32_t kInk = 0x3A2B3D;
-constexpr std::uint32_t kOrange = 0xFF8F3D;
-constexpr std::uint32_t kLightOrange = 0xFFA862;
-constexpr std::uint32_t kOrangeEdge = 0xC96A26;
+/// The button lightens under the pointer, and its edge is darkened with the text's colour.
+constexpr float kHoverLight = 0.2f;
+constexpr float kEdgeShade = 0.3f;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 volatile std::sig_atomic_t isAskedToEnd = false;
@@ -54,6 +51,13 @@ std::uint32_t Mix(std::uint32_t below, std::uint32_t above, float share) {
     mixed |= static_cast<std::uint32_t>(from + (to - from) * share + 0.5f) << shift;
   }
   return mixed;
+}
+
+std::uint32_t PixelOf(engine::Color color) {
+  std::uint32_t pixel = 0;
+  for (const float channel : {color.r, color.g, color.b})
+    pixel = pixel << 8 | static_cast<std::uint32_t>(std::lround(engine::Clamp01(channel) * 255));
+  return pixel;
 }
 
 /// With smooth corners: each pixel is covered as far as the shape reaches into it.
@@ -87,18 +91,22 @@ struct CloseFont {
 
 class MessageWindow final {
  public:
-  MessageWindow(const std::string& text, const std::filesystem::path& dataFolder)
-      : _window(Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
+  MessageWindow(const std::string& text, const std::filesystem::path& dataFolder, const MessageColours& colours)
+      : _window(Own(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSize.x, kSize.y,
                                      SDL_WINDOW_HIDDEN),
                     "The window cannot be opened")),
         _canvas(NewSurface(kSize)),
-        _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
+        _font(TTF_OpenFont(FontFile(dataFolder).c_str(), kTextSize)),
+        _background(PixelOf(colours.background)),
+        _button(PixelOf(colours.button)),
+        _hoveredButton(Mix(_button, kWhite, kHoverLight)),
+        _buttonEdge(Mix(_button, PixelOf(colours.text), kEdgeShade)) {
     if (!_font) ThrowSdlError("The font cannot be read");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
-    _text = Rendered(text, kInk, kSize.x - 3 * kMargin - kIconSize);
-    _buttonLabel = Rendered("OK", kWhite, 0);
+    _text = Rendered(text, PixelOf(colours.text), kSize.x - 3 * kMargin - kIconSize);
+    _buttonLabel = Rendered("OK", PixelOf(colours.label), 0);
     try {
-      const Owned<SDL_Surface> icon = LoadSurface(PictureFile(dataFolder, "app/icon", 1));
+      const Owned<SDL_Surface> icon = LoadSurface(IconFile(dataFolder));
       SDL_SetWindowIcon(_window.get(), icon.get());
       _icon = NewSurface(Vec2i(kIconSize));
       SDL_SoftStretchLinear(icon.get(), nullptr, _icon.get(), nullptr);
@@ -163,7 +171,7 @@ class MessageWindow final {
   }
 
   void Draw() {
-    SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | kCream);
+    SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | _background);
     const int textTop = _icon ? kMargin + 4 : kMargin;
     if (_icon) {
       SDL_Rect place{kMargin, (kSize.y - kIconSize) / 2, kIconSize, kIconSize};
@@ -180,9 +188,9 @@ class MessageWindow final {
 
   void DrawButton() {
     const int sink = _isPressed ? kButtonDepth / 2 : 0;
-    FillRoundedRect(*_canvas, kButton, kCornerRadius, kOrangeEdge);
+    FillRoundedRect(*_canvas, kButton, kCornerRadius, _buttonEdge);
     const SDL_Rect face{kButton.x, kButton.y + sink, kButton.w, kButton.h - kButtonDepth};
-    FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? kLightOrange : kOrange);
+    FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? _hoveredButton : _button);
     SDL_Rect label{face.x + (face.w - _buttonLabel->w) / 2, face.y + (face.h - _buttonLabel->h) / 2, 0, 0};
     SDL_BlitSurface(_buttonLabel.get(), nullptr, _canvas.get(), &label);
   }
@@ -194,19 +202,24 @@ class MessageWindow final {
   Owned<SDL_Surface> _text;
   Owned<SDL_Surface> _buttonLabel;
   Owned<SDL_Surface> _icon;
+  std::uint32_t _background;
+  std::uint32_t _button;
+  std::uint32_t _hoveredButton;
+  std::uint32_t _buttonEdge;
   bool _isHovered = false;
   bool _isPressed = false;
 };
 
 }  // namespace
 
-void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
+void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder,
+                       const MessageColours& colours) {
   ConfigureVideo();
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return;
   EndOnSignals();
   try {
-    MessageWindow(text, dataFolder).WaitUntilClosed();
+    MessageWindow(text, dataFolder, colours).WaitUntilClosed();
   } catch (const std::runtime_error&) {
     // The line on standard error has said it already.
   }

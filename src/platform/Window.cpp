@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
+#include "platform/data/DataNames.h"
 #include "platform/data/GameData.h"
-#include "platform/pictures/PictureFiles.h"
 #include "platform/pictures/Pixels.h"
 #include "platform/render/CardPainter.h"
 #include "platform/render/PixelPainter.h"
@@ -50,10 +50,10 @@ Vec2i SizeForDesktop() {
 Owned<SDL_Window> OpenWindow(const Subsystem& video, const GameData& data) {
   if (!video || !CanShow()) throw std::runtime_error("There is no display to open a window on.");
   const Vec2i size = SizeForDesktop();
-  auto window = Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  auto window = Own(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                     "The window cannot be opened");
-  SDL_SetWindowIcon(window.get(), LoadSurface(PictureFile(data.folder(), "app/icon", 1)).get());
+  SDL_SetWindowIcon(window.get(), LoadSurface(IconFile(data.folder())).get());
   return window;
 }
 

@@ -14,8 +14,6 @@ using engine::Sprite;
 constexpr std::size_t kKeptBudgetBytes = 40 << 20;
 constexpr std::size_t kPassingBudgetBytes = 12 << 20;
 constexpr float kLargeArea = 300'000;
-/// Large, but never seen again once play has begun.
-constexpr std::array kTitlePictures{"screens/backdrop", "screens/logo"};
 /// Roughly, on a slow machine.
 constexpr std::chrono::nanoseconds kLoadTimePerByte{4};
 /// A copy may be enlarged by this much before the next finer one is needed.
@@ -93,7 +91,7 @@ void PictureCache::StartOver(int windowHalvings) {
 }
 
 PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
-  return IsLarge(sprite) && std::ranges::count(kTitlePictures, sprite.name) == 0 ? _kept : _passing;
+  return IsLarge(sprite) && !sprite.isTitle ? _kept : _passing;
 }
 
 const Texture* PictureCache::StandIn(const Sprite& sprite) {
