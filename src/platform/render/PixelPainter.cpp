@@ -15,8 +15,10 @@ using engine::Vec2i;
 
 /// Stretched copies for this many layers of the whole window.
 constexpr std::size_t kStretchedWindows = 3;
-/// A copy that has not been drawn for so many frames, a second, goes first when there are too many: it belongs to an
+/// A copy that has not been drawn for so many drawn frames goes first when there are too many: it belongs to an
 /// animation that has ended, such as building a board, which leaves many behind that would crowd out the next one's.
+/// A frame in which nothing changes is not drawn and does not count, so while an animation runs this is a second,
+/// and while little moves it is longer.
 constexpr std::uint64_t kStaleFrames = 60;
 /// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
 constexpr long long kLargestStretch = 4096 * 4096;
