@@ -159,6 +159,8 @@ class CardDrawing : public support::GameTest {
 
   void TearDown() override {
     if (window) GameTest::TearDown();
+    unsetenv("SNUGLOAD_PAINTER");
+    unsetenv("DISPLAY");  // the display ends with the test
   }
 
   /// Shows each frame in the window, and compares what the display shows with the game's own drawing of it.
