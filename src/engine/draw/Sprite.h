@@ -13,10 +13,10 @@ struct Sprite {
   std::string name;
   Vec2 size{0};   ///< the native size, in canvas units
   Vec4 slice{0};  ///< the left, bottom, right and top borders that do not stretch
-  /// Shown only on the title: however large, it is never seen again once play has begun.
-  bool isTitle = false;
   /// The alpha at a point from (0, 0), bottom left, to (1, 1). Empty when the pixels cannot be read.
   std::function<float(Vec2)> alphaAt = {};
+  /// Shown only on the title: however large, it is never seen again once play has begun.
+  bool isTitle = false;
 };
 
 }  // namespace engine
