@@ -55,7 +55,7 @@ int main() try {
   return EXIT_SUCCESS;
 } catch (const platform::FolderTaken& taken) {
   const int status = Fail(taken);
-  // for one who started it from the desktop
+  // Said in a window too, for one who started it from the desktop.
   const com::Vantrel::Palette palette = com::Vantrel::Assets::PaletteOrPlain(platform::DataFolder());
   platform::ShowMessageWindow(
       taken.what(), platform::DataFolder(),
