@@ -149,6 +149,8 @@ class CardDrawing : public support::GameTest {
     setenv("DISPLAY", display.Variable().substr(std::string_view("DISPLAY=").size()).c_str(), /*overwrite=*/1);
     unsetenv("SDL_VIDEODRIVER");
     setenv("SNUGLOAD_PAINTER", "card", /*overwrite=*/1);
+    setenv("LP_NUM_THREADS", "0",
+           /*overwrite=*/1);  // on a busy machine, a frame drawn on every core waits for them all
     const platform::Subsystem video(SDL_INIT_VIDEO);
     if (!video || !HasOpenGl()) GTEST_SKIP() << "There is no OpenGL on the display.";
     window = std::make_unique<platform::Window>(support::Data());
@@ -160,6 +162,7 @@ class CardDrawing : public support::GameTest {
   void TearDown() override {
     if (window) GameTest::TearDown();
     unsetenv("SNUGLOAD_PAINTER");
+    unsetenv("LP_NUM_THREADS");
     unsetenv("DISPLAY");  // the display ends with the test
   }
 
