@@ -17,20 +17,17 @@ namespace {
 
 using namespace com::Vantrel;
 
-/// Makes pictures ready as the game's own drawing does, and fills in no shape.
-class BlindPainter final : public platform::Painter {
+/// Makes pictures ready as the game's own drawing does, and fills in no shape. Like it, it keeps its picture and a
+/// still one, so that the renderer draws in parts.
+class BlindPainter final : public platform::Painter, public platform::KeptOutput, public platform::StillPicture {
  public:
   explicit BlindPainter(SDL_Surface& pixels) : _painter(pixels) {}
 
-  bool keepsPicture() const override { return true; }
   Vec2i OutputSize() const override { return _painter.OutputSize(); }
-  platform::Texture Prepare(platform::Owned<SDL_Surface> pixels) const override {
+  std::unique_ptr<platform::Texture> Prepare(platform::Owned<SDL_Surface> pixels) const override {
     return _painter.Prepare(std::move(pixels));
   }
   void Clip(const platform::PixelRect&) override {}
-  platform::Texture NewCanvas() const override { return _painter.NewCanvas(); }
-  void DrawOn(const platform::Texture*) override {}
-  void CopyFrom(const platform::Texture&, const platform::PixelRect&) override {}
   void Cover(const platform::PixelRect&, engine::Color) override {}
   void Fill(const engine::Corners&, const std::array<engine::Color, 4>&) override {}
   bool PaintsAlike(const engine::Corners& one, engine::Color oneTint, const engine::Corners& other,
@@ -39,7 +36,15 @@ class BlindPainter final : public platform::Painter {
   }
   void Paint(const engine::Corners&, const platform::Texture&, engine::Corners, engine::Color) override {}
   void EndFrame() override { _painter.EndFrame(); }
-  void Show(const platform::Region&) override {}
+  void Show() override {}
+
+  KeptOutput* keptOutput() override { return this; }
+  void ShowParts(const platform::Region&) override {}
+
+  StillPicture* stillPicture() override { return this; }
+  bool ReadyStill() override { return true; }
+  void DrawOnStill(bool) override {}
+  void CopyFromStill(const platform::PixelRect&) override {}
 
  private:
   platform::PixelPainter _painter;

@@ -1,4 +1,5 @@
-# Sets width, height and slice (left, bottom, right, top) from the root element of an SVG file.
+# Sets width, height, slice (left, bottom, right, top) and title (true for a picture that only the title shows) from
+# the root element of an SVG file.
 function(read_svg_root svg)
   file(READ ${svg} head LIMIT 2048)
   string(REGEX MATCH "<svg[^>]*>" root "${head}")
@@ -18,5 +19,11 @@ function(read_svg_root svg)
     message(FATAL_ERROR "${svg}: data-slice needs one whole number, or four")
   else()
     set(slice 0 0 0 0 PARENT_SCOPE)
+  endif()
+
+  if(root MATCHES "data-title=\"true\"")
+    set(title true PARENT_SCOPE)
+  else()
+    set(title false PARENT_SCOPE)
   endif()
 endfunction()

@@ -14,9 +14,16 @@
 #include "platform/Window.h"
 #include "platform/data/GameData.h"
 #include "scene/Game.h"
+#include "scene/assets/Assets.h"
 #include "services/LocalServices.h"
 
 namespace {
+
+/// The game's own, or plain ones where its data cannot be read: the window says why the game ends or plays unsaved.
+platform::MessageColours MessageColours(const std::filesystem::path& dataFolder) {
+  const com::Vantrel::Palette palette = com::Vantrel::Assets::PaletteOrPlain(dataFolder);
+  return {.background = palette.cream, .text = palette.ink, .button = palette.orange, .label = palette.white};
+}
 
 /// Why nothing that the player does will be kept; empty when their progress is saved.
 std::string WhyNothingIsKept(const std::optional<std::filesystem::path>& folder, const std::string& whyNoFolder,
@@ -30,7 +37,8 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
   // A player who started it from the desktop would not see that line.
   why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
   return platform::AskInMessageWindow(
-      fmt::format("Your progress will not be saved.\n{}.\nYou can play all the same.", why), "Play", dataFolder);
+      fmt::format("Your progress will not be saved.\n{}.\nYou can play all the same.", why), "Play", dataFolder,
+      MessageColours(dataFolder));
 }
 
 /// Whether the game was played.
@@ -80,7 +88,9 @@ int main() try {
 } catch (const platform::FolderTaken& taken) {
   const int status = Fail(taken);
   // For one who started it from the desktop; one who has asked it to end meanwhile has no need of it.
-  if (!platform::IsAskedToQuit()) platform::ShowMessageWindow(taken.what(), platform::DataFolder());
+  if (!platform::IsAskedToQuit()) {
+    platform::ShowMessageWindow(taken.what(), platform::DataFolder(), MessageColours(platform::DataFolder()));
+  }
   return status;
 } catch (const std::exception& failure) {
   return Fail(failure);

@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/pictures/PictureFiles.h"
+#include "platform/data/DataNames.h"
 #include "platform/pictures/Pixels.h"
 
 namespace platform {
@@ -33,12 +33,9 @@ constexpr int kCornerRadius = 14;
 /// sends none.
 constexpr Uint32 kPollInterval = 20;  // milliseconds
 
-// The game's palette.
-constexpr std::uint32_t kCream = 0xFFF6E3;
-constexpr std::uint32_t kInk = 0x3A2B3D;
-constexpr std::uint32_t kOrange = 0xFF8F3D;
-constexpr std::uint32_t kLightOrange = 0xFFA862;
-constexpr std::uint32_t kOrangeEdge = 0xC96A26;
+/// The button lightens under the pointer, and its edge is darkened with the text's colour.
+constexpr float kHoverLight = 0.2f;
+constexpr float kEdgeShade = 0.3f;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 volatile std::sig_atomic_t isAskedToEnd = false;
@@ -66,12 +63,6 @@ class EndOnSignals final {
 /// How the window went.
 enum class Outcome { Open, Closed, Chosen };
 
-/// SDL falls back on drivers that show nothing, where no one could close the window.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  return !driver.empty() && driver != "offscreen" && driver != "dummy";
-}
-
 std::uint32_t Mix(std::uint32_t below, std::uint32_t above, float share) {
   std::uint32_t mixed = 0xFF000000;
   for (const int shift : {0, 8, 16}) {
@@ -80,6 +71,13 @@ std::uint32_t Mix(std::uint32_t below, std::uint32_t above, float share) {
     mixed |= static_cast<std::uint32_t>(from + (to - from) * share + 0.5f) << shift;
   }
   return mixed;
+}
+
+std::uint32_t PixelOf(engine::Color color) {
+  std::uint32_t pixel = 0;
+  for (const float channel : {color.r, color.g, color.b})
+    pixel = pixel << 8 | static_cast<std::uint32_t>(std::lround(engine::Clamp01(channel) * 255));
+  return pixel;
 }
 
 /// With smooth corners: each pixel is covered as far as the shape reaches into it.
@@ -113,18 +111,23 @@ struct CloseFont {
 
 class MessageWindow final {
  public:
-  MessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder)
-      : _font(TTF_OpenFont((dataFolder / "font.otf").c_str(), kTextSize)) {
+  MessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder,
+                const MessageColours& colours)
+      : _font(TTF_OpenFont(FontFile(dataFolder).c_str(), kTextSize)),
+        _background(PixelOf(colours.background)),
+        _buttonColour(PixelOf(colours.button)),
+        _hoveredButtonColour(Mix(_buttonColour, kWhite, kHoverLight)),
+        _buttonEdgeColour(Mix(_buttonColour, PixelOf(colours.text), kEdgeShade)) {
     if (!_font) ThrowSdlError("The font cannot be read");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
-    LayOut(text, answer);
+    LayOut(text, answer, colours);
     // Made at its size, for a window cannot be centred again before it shows where there is no window manager.
-    _window = Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
+    _window = Own(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
                                    SDL_WINDOW_HIDDEN),
                   "The window cannot be opened");
     _canvas = NewSurface(_size);
     try {
-      const Owned<SDL_Surface> icon = LoadSurface(PictureFile(dataFolder, "app/icon", 1));
+      const Owned<SDL_Surface> icon = LoadSurface(IconFile(dataFolder));
       SDL_SetWindowIcon(_window.get(), icon.get());
       _icon = NewSurface(Vec2i(kIconSize));
       SDL_SoftStretchLinear(icon.get(), nullptr, _icon.get(), nullptr);
@@ -136,7 +139,7 @@ class MessageWindow final {
 
   /// Sized to the text: as wide as its longest word, such as a folder's path, which would otherwise be broken in the
   /// middle, and as tall as its lines.
-  void LayOut(const std::string& text, const std::string& answer) {
+  void LayOut(const std::string& text, const std::string& answer, const MessageColours& colours) {
     int wrapWidth = kSize.x - 3 * kMargin - kIconSize;
     std::istringstream words(text);
     for (std::string word; words >> word;) {
@@ -144,8 +147,8 @@ class MessageWindow final {
       TTF_SizeUTF8(_font.get(), (word + ' ').c_str(), &width, nullptr);  // the space, or it begins the next line
       wrapWidth = std::clamp(width, wrapWidth, kMostTextWidth);
     }
-    _text = Rendered(text, kInk, wrapWidth);
-    _buttonLabel = Rendered(answer, kWhite, 0);
+    _text = Rendered(text, PixelOf(colours.text), wrapWidth);
+    _buttonLabel = Rendered(answer, PixelOf(colours.label), 0);
     _size = {wrapWidth + 3 * kMargin + kIconSize,
              std::max(kSize.y, kMargin + 4 + _text->h + kButtonGap + kButtonSize.y + kButtonLift + kMargin)};
     _button = {_size.x - kMargin - kButtonSize.x, _size.y - kMargin - kButtonLift - kButtonSize.y, kButtonSize.x,
@@ -211,7 +214,7 @@ class MessageWindow final {
   }
 
   void Draw() {
-    SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | kCream);
+    SDL_FillRect(_canvas.get(), nullptr, 0xFF000000 | _background);
     const int textTop = _icon ? kMargin + 4 : kMargin;
     if (_icon) {
       SDL_Rect place{kMargin, (_size.y - kIconSize) / 2, kIconSize, kIconSize};
@@ -228,9 +231,9 @@ class MessageWindow final {
 
   void DrawButton() {
     const int sink = _isPressed ? kButtonDepth / 2 : 0;
-    FillRoundedRect(*_canvas, _button, kCornerRadius, kOrangeEdge);
+    FillRoundedRect(*_canvas, _button, kCornerRadius, _buttonEdgeColour);
     const SDL_Rect face{_button.x, _button.y + sink, _button.w, _button.h - kButtonDepth};
-    FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? kLightOrange : kOrange);
+    FillRoundedRect(*_canvas, face, kCornerRadius, _isHovered ? _hoveredButtonColour : _buttonColour);
     SDL_Rect label{face.x + (face.w - _buttonLabel->w) / 2, face.y + (face.h - _buttonLabel->h) / 2, 0, 0};
     SDL_BlitSurface(_buttonLabel.get(), nullptr, _canvas.get(), &label);
   }
@@ -244,26 +247,29 @@ class MessageWindow final {
   Owned<SDL_Surface> _icon;
   Vec2i _size = kSize;
   SDL_Rect _button{};
+  std::uint32_t _background;
+  std::uint32_t _buttonColour;
+  std::uint32_t _hoveredButtonColour;
+  std::uint32_t _buttonEdgeColour;
   bool _isHovered = false;
   bool _isPressed = false;
 };
 
 }  // namespace
 
-void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder) {
-  AskInMessageWindow(text, "OK", dataFolder);
+void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder,
+                       const MessageColours& colours) {
+  AskInMessageWindow(text, "OK", dataFolder, colours);
 }
 
-bool AskInMessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder) {
-  // Otherwise the window's pixels would be drawn through OpenGL, for which SDL makes the window anew, and a close
-  // that reached the first one would be lost.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or a click that comes with the focus would be dropped
+bool AskInMessageWindow(const std::string& text, const std::string& answer, const std::filesystem::path& dataFolder,
+                        const MessageColours& colours) {
+  ConfigureVideo();
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return true;
   const EndOnSignals ending;
   try {
-    return MessageWindow(text, answer, dataFolder).WaitUntilClosed();
+    return MessageWindow(text, answer, dataFolder, colours).WaitUntilClosed();
   } catch (const std::runtime_error&) {
     return true;  // the line on standard error has said it already
   }

@@ -1,6 +1,7 @@
 #include "platform/Sdl.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,6 +27,16 @@ void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(tex
 void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 void ThrowSdlError(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+void ConfigureVideo() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+bool HasDisplay() {
+  const char* const driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
 
 Subsystem::Subsystem(unsigned flag) : _flag(flag), _isStarted(Start(flag)) {}
 

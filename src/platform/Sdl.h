@@ -49,6 +49,15 @@ class Subsystem final {
   bool _isStarted;
 };
 
+/// Sets what both of the game's windows need of SDL's video, before it starts: a window's pixels are drawn on
+/// directly, rather than through OpenGL, for which SDL would make the window anew and lose a close that reached the
+/// first; and a click that brings the focus also acts, rather than being dropped.
+void ConfigureVideo();
+
+/// Whether SDL's video, once started, shows on a display. Without one SDL falls back on drivers that show nothing, on
+/// which no one could see or close a window.
+bool HasDisplay();
+
 /// Closes standard error for its lifetime. System libraries complain there about every driver that SDL merely tries.
 class QuietProbing final {
  public:

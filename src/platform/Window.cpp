@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -8,8 +9,8 @@
 
 #include <SDL.h>
 
+#include "platform/data/DataNames.h"
 #include "platform/data/GameData.h"
-#include "platform/pictures/PictureFiles.h"
 #include "platform/pictures/Pixels.h"
 #include "platform/render/CardPainter.h"
 #include "platform/render/PixelPainter.h"
@@ -23,22 +24,21 @@ constexpr Vec2i kProportions{9, 16};
 constexpr Vec2i kLeastSize{270, 480};
 constexpr float kShareOfDesktop = 0.9f;  // leaves room for the title bar
 
+/// Tests choose the painter with it: "card" draws through a renderer of SDL's even where OpenGL is drawn in software,
+/// and "pixels" on the window's pixels even where there is a graphics card. Anything else leaves it to the machine.
+constexpr const char* kPainterVariable = "SNUGLOAD_PAINTER";
+
 unsigned ConfiguredVideo() {
+  ConfigureVideo();
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // In software, the window's pixels are drawn on directly, rather than copied to it through OpenGL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_INIT_VIDEO;
 }
 
-/// Without a display SDL falls back on a driver that shows nothing, which will do only for one who asked for it.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
-}
+/// A driver that shows nothing will do for one who asked for it by name, as the tests do.
+bool CanShow() { return HasDisplay() || SDL_GetHint(SDL_HINT_VIDEODRIVER); }
 
 Vec2i SizeForDesktop() {
   SDL_Rect desktop{};
@@ -48,12 +48,12 @@ Vec2i SizeForDesktop() {
 }
 
 Owned<SDL_Window> OpenWindow(const Subsystem& video, const GameData& data) {
-  if (!video || !HasDisplay()) throw std::runtime_error("There is no display to open a window on.");
+  if (!video || !CanShow()) throw std::runtime_error("There is no display to open a window on.");
   const Vec2i size = SizeForDesktop();
-  auto window = Own(SDL_CreateWindow("Snugload", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  auto window = Own(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                     "The window cannot be opened");
-  SDL_SetWindowIcon(window.get(), LoadSurface(PictureFile(data.folder(), "app/icon", 1)).get());
+  SDL_SetWindowIcon(window.get(), LoadSurface(IconFile(data.folder())).get());
   return window;
 }
 
@@ -73,13 +73,20 @@ bool IsDrawnInSoftware(SDL_Renderer& renderer) {
                              [&](std::string_view kind) { return drawer.find(kind) != drawer.npos; });
 }
 
+std::string_view ChosenPainter() {
+  const char* const chosen = std::getenv(kPainterVariable);
+  return chosen ? chosen : "";
+}
+
 /// A graphics card's renderer, if there is one. Otherwise the game draws straight on the window's pixels itself, so
 /// that they keep the last picture, and shows only the parts that changed.
 std::unique_ptr<Painter> OpenPainter(SDL_Window& window) {
-  const QuietProbing quiet;
-  Owned<SDL_Renderer> card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (card && !IsDrawnInSoftware(*card)) return std::make_unique<CardPainter>(std::move(card));
-  card.reset();
+  const std::string_view chosen = ChosenPainter();
+  if (chosen != "pixels") {
+    const QuietProbing quiet;
+    Owned<SDL_Renderer> card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (card && (chosen == "card" || !IsDrawnInSoftware(*card))) return std::make_unique<CardPainter>(std::move(card));
+  }
   if (!SDL_GetWindowSurface(&window)) ThrowSdlError("The window cannot be drawn in");
   return std::make_unique<PixelPainter>(window);
 }

@@ -34,8 +34,10 @@ TEST(GameDataTest, AMissingCutOrAlteredFileIsRefusedByName) {
   }
 }
 
-TEST(GameDataTest, PicturesKnowTheirSizeBordersAndShape) {
+TEST(GameDataTest, PicturesKnowTheirSizeBordersShapeAndWhetherOnlyTheTitleShowsThem) {
   EXPECT_GT(Data().sprites().Find("ui/panel")->slice.x, 0);
+  EXPECT_TRUE(Data().sprites().Find("screens/logo")->isTitle);
+  EXPECT_FALSE(Data().sprites().Find("street/road")->isTitle);
 
   const engine::Sprite& tee = *Data().sprites().Find("boxes/t_down_a");
   EXPECT_EQ(tee.size, Vec2(520, 396));

@@ -40,7 +40,10 @@ class AlphaMask {
 engine::Sprite ReadEntry(const std::string& name, const nlohmann::json& entry) {
   const auto [width, height] = entry.at("size").get<std::array<float, 2>>();
   const auto [left, bottom, right, top] = entry.at("slice").get<std::array<float, 4>>();
-  return {name, {width, height}, {left, bottom, right, top}};
+  return {.name = name,
+          .size = {width, height},
+          .slice = {left, bottom, right, top},
+          .isTitle = entry.value("title", false)};
 }
 
 bool IsPlausible(const engine::Sprite& sprite) {

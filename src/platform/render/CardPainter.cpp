@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/CardTexture.h"
 #include "platform/render/Raster.h"
 
 namespace platform {
@@ -43,30 +44,15 @@ Vec2i CardPainter::OutputSize() const {
   return size;
 }
 
-Texture CardPainter::Prepare(Owned<SDL_Surface> pixels) const { return {*_renderer, *pixels}; }
+std::unique_ptr<Texture> CardPainter::Prepare(Owned<SDL_Surface> pixels) const {
+  return std::make_unique<CardTexture>(*_renderer, *pixels);
+}
 
 void CardPainter::Clip(const PixelRect& rect) {
   if (_clip == rect) return;
   _clip = rect;
-  ApplyClip();
-}
-
-Texture CardPainter::NewCanvas() const {
-  SDL_Window* const window = SDL_RenderGetWindow(_renderer.get());
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  return Texture::Target(*_renderer, format, OutputSize());
-}
-
-void CardPainter::DrawOn(const Texture* canvas) {
-  SDL_SetRenderTarget(_renderer.get(), canvas ? canvas->handle.get() : nullptr);
-  ApplyClip();  // a change of target forgets it
-}
-
-void CardPainter::CopyFrom(const Texture& canvas, const PixelRect& rect) {
-  Clip(rect);
   const SDL_Rect pixels = ToSdl(rect);
-  SDL_SetTextureBlendMode(canvas.handle.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(_renderer.get(), canvas.handle.get(), &pixels, &pixels);
+  SDL_RenderSetClipRect(_renderer.get(), &pixels);
 }
 
 void CardPainter::Cover(const PixelRect& rect, Color color) {
@@ -87,16 +73,10 @@ bool CardPainter::PaintsAlike(const Corners& one, Color oneTint, const Corners& 
 }
 
 void CardPainter::Paint(const Corners& corners, const Texture& texture, Corners points, Color tint) {
-  if (!texture.handle) return;
-  DrawTriangles(*_renderer, texture.handle.get(), corners, FromTopLeft(points), {tint, tint, tint, tint});
+  SDL_Texture& handle = static_cast<const CardTexture&>(texture).handle();
+  DrawTriangles(*_renderer, &handle, corners, FromTopLeft(points), {tint, tint, tint, tint});
 }
 
-void CardPainter::Show(const Region&) { SDL_RenderPresent(_renderer.get()); }
-
-void CardPainter::ApplyClip() {
-  if (!_clip) return;
-  const SDL_Rect pixels = ToSdl(*_clip);
-  SDL_RenderSetClipRect(_renderer.get(), &pixels);
-}
+void CardPainter::Show() { SDL_RenderPresent(_renderer.get()); }
 
 }  // namespace platform

@@ -7,19 +7,14 @@
 namespace platform {
 
 /// Draws through an SDL renderer that a graphics card draws for. The card's buffers keep no picture from one frame to
-/// the next, and it draws a whole one in no time.
+/// the next, and it draws a whole one in no time, so it offers none of the abilities that keeping one gives.
 class CardPainter final : public Painter {
  public:
   explicit CardPainter(Owned<SDL_Renderer> renderer);
 
-  bool keepsPicture() const override { return false; }
   engine::Vec2i OutputSize() const override;
-  Texture Prepare(Owned<SDL_Surface> pixels) const override;
+  std::unique_ptr<Texture> Prepare(Owned<SDL_Surface> pixels) const override;
   void Clip(const PixelRect& rect) override;
-
-  Texture NewCanvas() const override;
-  void DrawOn(const Texture* canvas) override;
-  void CopyFrom(const Texture& canvas, const PixelRect& rect) override;
 
   void Cover(const PixelRect& rect, engine::Color color) override;
   void Fill(const engine::Corners& corners, const std::array<engine::Color, 4>& colors) override;
@@ -29,11 +24,9 @@ class CardPainter final : public Painter {
              engine::Color tint) override;
 
   void EndFrame() override {}
-  void Show(const Region& changed) override;
+  void Show() override;
 
  private:
-  void ApplyClip();
-
   Owned<SDL_Renderer> _renderer;
   std::optional<PixelRect> _clip;
 };

@@ -54,9 +54,9 @@ GlyphCache::Entry GlyphCache::Render(const Key& key) const {
   const auto [character, size, outline] = key;
   Typeface::Bitmap bitmap = _font.Render(character, size, outline);
   if (!bitmap.pixels) return {};
-  Texture texture = _painter.Prepare(std::move(bitmap.pixels));
-  const Vec2 bottomLeft(-bitmap.pen.x, bitmap.pen.y - texture.size.y);
-  const engine::Rect extent{bottomLeft / Vec2(size), (bottomLeft + Vec2(texture.size)) / Vec2(size)};
+  std::unique_ptr<Texture> texture = _painter.Prepare(std::move(bitmap.pixels));
+  const Vec2 bottomLeft(-bitmap.pen.x, bitmap.pen.y - texture->size().y);
+  const engine::Rect extent{bottomLeft / Vec2(size), (bottomLeft + Vec2(texture->size())) / Vec2(size)};
   return {std::move(texture), extent};
 }
 

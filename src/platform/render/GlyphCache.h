@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 
 #include "engine/draw/Quad.h"
@@ -16,10 +17,10 @@ class Typeface;
 class GlyphCache final {
  public:
   struct Entry {
-    Texture texture;
-    engine::Rect extent;  ///< what the texture covers, in font sizes from the pen
+    std::unique_ptr<Texture> texture;  ///< none for a glyph without ink
+    engine::Rect extent;               ///< what the texture covers, in font sizes from the pen
 
-    std::size_t bytes() const { return sizeof(Entry) + texture.bytes(); }
+    std::size_t bytes() const { return sizeof(Entry) + (texture ? texture->bytes() : 0); }
   };
 
   GlyphCache(const Painter& painter, const Typeface& font, LoadBudget& budget);

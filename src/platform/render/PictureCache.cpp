@@ -14,8 +14,6 @@ using engine::Sprite;
 constexpr std::size_t kKeptBudgetBytes = 40 << 20;
 constexpr std::size_t kPassingBudgetBytes = 12 << 20;
 constexpr float kLargeArea = 300'000;
-/// Large, but never seen again once play has begun.
-constexpr std::array kTitlePictures{"screens/backdrop", "screens/logo"};
 /// Roughly, on a slow machine.
 constexpr std::chrono::nanoseconds kLoadTimePerByte{4};
 /// A copy may be enlarged by this much before the next finer one is needed.
@@ -38,13 +36,13 @@ int HalvingsFor(float pixelsPerSpriteUnit) {
   return halvings;
 }
 
-Texture LoadTexture(const Painter& painter, const std::filesystem::path& file) try {
+std::unique_ptr<Texture> LoadTexture(const Painter& painter, const std::filesystem::path& file) try {
   Owned<SDL_Surface> pixels = LoadSurface(file);
   BleedColors(*pixels);
   return painter.Prepare(std::move(pixels));
 } catch (const std::runtime_error& failure) {
   engine::LogError("{}", failure.what());  // it was whole at the start; play goes on without it
-  return {};
+  return nullptr;
 }
 
 }  // namespace
@@ -57,9 +55,9 @@ void PictureCache::BeginFrame(float pixelsPerUnit) {
   if (HalvingsFor(pixelsPerUnit) != _windowHalvings) StartOver(HalvingsFor(pixelsPerUnit));
 }
 
-const Texture& PictureCache::Get(const Sprite& sprite, float scale) {
+const Texture* PictureCache::Get(const Sprite& sprite, float scale) {
   const int halvings = HalvingsOf(sprite, scale);
-  if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+  if (const Copy* copy = CacheOf(sprite).Use({&sprite, halvings})) return copy->texture.get();
   return _budget.Admit(LoadTimeOf(sprite, halvings)) ? Load(sprite, halvings) : StandIn(sprite);
 }
 
@@ -93,19 +91,21 @@ void PictureCache::StartOver(int windowHalvings) {
 }
 
 PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
-  return IsLarge(sprite) && std::ranges::count(kTitlePictures, sprite.name) == 0 ? _kept : _passing;
+  return IsLarge(sprite) && !sprite.isTitle ? _kept : _passing;
 }
 
-const Texture& PictureCache::StandIn(const Sprite& sprite) {
+const Texture* PictureCache::StandIn(const Sprite& sprite) {
   for (int halvings = 0; halvings <= kMostHalvings; ++halvings) {
-    if (const Texture* texture = CacheOf(sprite).Use({&sprite, halvings})) return *texture;
+    if (const Copy* copy = CacheOf(sprite).Use({&sprite, halvings})) return copy->texture.get();
   }
   return Load(sprite, kMostHalvings);
 }
 
-const Texture& PictureCache::Load(const Sprite& sprite, int halvings) {
+const Texture* PictureCache::Load(const Sprite& sprite, int halvings) {
   const std::filesystem::path file = PictureFile(_data.folder(), sprite.name, halvings);
-  return CacheOf(sprite).Add({&sprite, halvings}, _budget.Charge([&] { return LoadTexture(_painter, file); }));
+  return CacheOf(sprite)
+      .Add({&sprite, halvings}, {_budget.Charge([&] { return LoadTexture(_painter, file); })})
+      .texture.get();
 }
 
 }  // namespace platform

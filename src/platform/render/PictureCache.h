@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Fwd.h"
@@ -17,8 +18,8 @@ class PictureCache final {
   PictureCache(const Painter& painter, const GameData& data, LoadBudget& budget);
 
   void BeginFrame(float pixelsPerUnit);
-  /// `scale` is the sprite's own on the canvas.
-  const Texture& Get(const engine::Sprite& sprite, float scale);
+  /// `scale` is the sprite's own on the canvas. Null when its file cannot be read.
+  const Texture* Get(const engine::Sprite& sprite, float scale);
   /// Which copy `Get` gives at that scale, when it has it: two scales that give the same copy draw the same pixels.
   int HalvingsOf(const engine::Sprite& sprite, float scale) const;
   void EndFrame();
@@ -27,12 +28,18 @@ class PictureCache final {
   void Preload();
 
  private:
-  using Cache = FrameCache<std::pair<const engine::Sprite*, int>, Texture>;
+  /// One copy of a picture, or none when its file cannot be read.
+  struct Copy {
+    std::unique_ptr<Texture> texture;
+
+    std::size_t bytes() const { return texture ? texture->bytes() : 0; }
+  };
+  using Cache = FrameCache<std::pair<const engine::Sprite*, int>, Copy>;
 
   void StartOver(int windowHalvings);
   Cache& CacheOf(const engine::Sprite& sprite);
-  const Texture& StandIn(const engine::Sprite& sprite);
-  const Texture& Load(const engine::Sprite& sprite, int halvings);
+  const Texture* StandIn(const engine::Sprite& sprite);
+  const Texture* Load(const engine::Sprite& sprite, int halvings);
 
   const Painter& _painter;
   const GameData& _data;

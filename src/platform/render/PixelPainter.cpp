@@ -15,8 +15,10 @@ using engine::Vec2i;
 
 /// Stretched copies for this many layers of the whole window.
 constexpr std::size_t kStretchedWindows = 3;
-/// A copy that has not been drawn for so many frames, a second, goes first when there are too many: it belongs to an
+/// A copy that has not been drawn for so many drawn frames goes first when there are too many: it belongs to an
 /// animation that has ended, such as building a board, which leaves many behind that would crowd out the next one's.
+/// A frame in which nothing changes is not drawn and does not count, so while an animation runs this is a second,
+/// and while little moves it is longer.
 constexpr std::uint64_t kStaleFrames = 60;
 /// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
 constexpr long long kLargestStretch = 4096 * 4096;
@@ -49,20 +51,10 @@ Vec2i PixelPainter::OutputSize() const {
   return output ? SizeOf(*output) : Vec2i(0);
 }
 
-Texture PixelPainter::Prepare(Owned<SDL_Surface> pixels) const {
+std::unique_ptr<Texture> PixelPainter::Prepare(Owned<SDL_Surface> pixels) const {
   if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
     pixels = Own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0), "A picture cannot be made");
-  return Texture(std::move(pixels));
-}
-
-Texture PixelPainter::NewCanvas() const {
-  Owned<SDL_Surface> pixels = TryNewSurface(OutputSize());
-  return pixels ? Texture(std::move(pixels)) : Texture();
-}
-
-void PixelPainter::CopyFrom(const Texture& canvas, const PixelRect& rect) {
-  _clip = rect;
-  if (SDL_Surface* const target = Target(); target && canvas.pixels) raster::Copy(*target, *canvas.pixels, rect);
+  return std::make_unique<PixelTexture>(std::move(pixels));
 }
 
 void PixelPainter::Cover(const PixelRect& rect, Color color) {
@@ -89,12 +81,13 @@ bool PixelPainter::PaintsAlike(const Corners& one, Color oneTint, const Corners&
 
 void PixelPainter::Paint(const Corners& corners, const Texture& texture, Corners points, Color tint) {
   SDL_Surface* const target = Target();
-  if (!target || !texture.pixels) return;
+  if (!target) return;
+  const auto& own = static_cast<const PixelTexture&>(texture);
   points = FromTopLeft(points);
-  if (IsUpright(corners)) return Blit(corners, texture, points, tint);
+  if (IsUpright(corners)) return Blit(corners, own, points, tint);
   const PixelRect around = PixelRect::Around(corners);
   if (!(glm::all(glm::lessThan(Vec2(around.max - around.min), Vec2(kLongestSide))))) return;
-  raster::Blend(*target, _clip, {corners, {tint, tint, tint, tint}, points}, texture.pixels.get());
+  raster::Blend(*target, _clip, {corners, {tint, tint, tint, tint}, points}, &own.pixels());
 }
 
 void PixelPainter::EndFrame() {
@@ -104,7 +97,13 @@ void PixelPainter::EndFrame() {
   _fresh.reset();
 }
 
-void PixelPainter::Show(const Region& changed) {
+void PixelPainter::Show() {
+  Region whole;
+  whole.Add({Vec2i(0), OutputSize()});
+  ShowParts(whole);
+}
+
+void PixelPainter::ShowParts(const Region& changed) {
   if (!_window) return;
   std::vector<SDL_Rect> parts;
   for (const PixelRect& part : changed.rects()) {
@@ -118,7 +117,18 @@ void PixelPainter::Show(const Region& changed) {
   SDL_UpdateWindowSurfaceRects(_window, parts.data(), static_cast<int>(parts.size()));
 }
 
-SDL_Surface* PixelPainter::Target() const { return _canvas ? _canvas->pixels.get() : Output(); }
+bool PixelPainter::ReadyStill() {
+  const Vec2i size = OutputSize();
+  if (!_still || SizeOf(*_still) != size) _still = TryNewSurface(size);
+  return _still != nullptr;
+}
+
+void PixelPainter::CopyFromStill(const PixelRect& rect) {
+  _clip = rect;
+  if (SDL_Surface* const target = Target(); target && _still) raster::Copy(*target, *_still, rect);
+}
+
+SDL_Surface* PixelPainter::Target() const { return _isOnStill && _still ? _still.get() : Output(); }
 
 SDL_Surface* PixelPainter::Output() const {
   if (_pixels) return _pixels;
@@ -139,8 +149,8 @@ SDL_Surface* PixelPainter::Output() const {
 // costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
 // once for each. A large picture uncut is stretched afresh: it is seldom drawn again, and keeping it would take up the
 // memory.
-void PixelPainter::Blit(const Corners& corners, const Texture& texture, const Corners& points, Color tint) {
-  const Vec2 size(texture.size);
+void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, const Corners& points, Color tint) {
+  const Vec2 size(texture.size());
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
   const PixelRect source = PixelsOf(from, glm::max(points[3] * size, from + 1.0f));
   const PixelRect target = PixelsOf(corners[1], corners[3]);
@@ -148,10 +158,10 @@ void PixelPainter::Blit(const Corners& corners, const Texture& texture, const Co
   const raster::Tint bytes = raster::TintOf(tint);
   const Vec2i sourceSize = source.max - source.min;
   const Vec2i targetSize = target.max - target.min;
-  if (sourceSize == targetSize) return raster::Blend(*Target(), _clip, *texture.pixels, source, target.min, bytes);
+  if (sourceSize == targetSize) return raster::Blend(*Target(), _clip, texture.pixels(), source, target.min, bytes);
 
   const bool isCut = !_clip.Contains(target);
-  const Stretch copy{texture.serial,
+  const Stretch copy{texture.serial(),
                      {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
   if (const SDL_Surface* stretched = Stretched(texture, copy, isCut || IsSmall(target)))
     raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
@@ -163,9 +173,9 @@ bool PixelPainter::IsSmall(const PixelRect& target) const {
   return kSmallPerWindow * target.Area() <= static_cast<long long>(window.x) * window.y;
 }
 
-const SDL_Surface* PixelPainter::Stretched(const Texture& texture, const Stretch& copy, bool isKept) {
+const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept) {
   if (isKept) {
-    if (const Texture* kept = _stretched.Use(copy)) return kept->pixels.get();
+    if (const PixelTexture* kept = _stretched.Use(copy)) return &kept->pixels();
   }
   const auto [left, top, width, height, stretchedWidth, stretchedHeight] = copy.pixels;
   const Vec2i window = OutputSize();
@@ -174,12 +184,12 @@ const SDL_Surface* PixelPainter::Stretched(const Texture& texture, const Stretch
   Owned<SDL_Surface> made = TryNewSurface({stretchedWidth, stretchedHeight});
   if (!made) return nullptr;
   const SDL_Rect source{left, top, width, height};
-  SDL_SoftStretchLinear(texture.pixels.get(), &source, made.get(), nullptr);
+  SDL_SoftStretchLinear(&texture.pixels(), &source, made.get(), nullptr);
   if (!isKept) {
     _fresh = std::move(made);
     return _fresh.get();
   }
-  return _stretched.Add(copy, Texture(std::move(made))).pixels.get();
+  return &_stretched.Add(copy, PixelTexture(std::move(made))).pixels();
 }
 
 }  // namespace platform

@@ -4,13 +4,14 @@
 
 #include "platform/render/FrameCache.h"
 #include "platform/render/Painter.h"
+#include "platform/render/PixelTexture.h"
 
 namespace platform {
 
 /// Draws itself, on pixels that keep the last picture: a window's, where there is no graphics card, or a picture's.
 /// It stretches a picture as SDL does, smoothed, and tints and blends it in one pass of its own. Only what changed is
-/// shown.
-class PixelPainter final : public Painter {
+/// shown, and it keeps a still picture beside its output.
+class PixelPainter final : public Painter, public KeptOutput, public StillPicture {
  public:
   /// On those pixels, which stay the caller's.
   explicit PixelPainter(SDL_Surface& pixels);
@@ -18,14 +19,9 @@ class PixelPainter final : public Painter {
   explicit PixelPainter(SDL_Window& window);
   ~PixelPainter() override;
 
-  bool keepsPicture() const override { return true; }
   engine::Vec2i OutputSize() const override;
-  Texture Prepare(Owned<SDL_Surface> pixels) const override;
+  std::unique_ptr<Texture> Prepare(Owned<SDL_Surface> pixels) const override;
   void Clip(const PixelRect& rect) override { _clip = rect; }
-
-  Texture NewCanvas() const override;
-  void DrawOn(const Texture* canvas) override { _canvas = canvas; }
-  void CopyFrom(const Texture& canvas, const PixelRect& rect) override;
 
   void Cover(const PixelRect& rect, engine::Color color) override;
   void Fill(const engine::Corners& corners, const std::array<engine::Color, 4>& colors) override;
@@ -35,7 +31,15 @@ class PixelPainter final : public Painter {
              engine::Color tint) override;
 
   void EndFrame() override;
-  void Show(const Region& changed) override;
+  void Show() override;
+
+  KeptOutput* keptOutput() override { return this; }
+  void ShowParts(const Region& changed) override;
+
+  StillPicture* stillPicture() override { return this; }
+  bool ReadyStill() override;
+  void DrawOnStill(bool isOn) override { _isOnStill = isOn; }
+  void CopyFromStill(const PixelRect& rect) override;
 
  private:
   /// A part of a texture at a size on the screen.
@@ -46,23 +50,25 @@ class PixelPainter final : public Painter {
     auto operator<=>(const Stretch&) const = default;
   };
 
-  /// What is drawn on: the canvas, or else the output. Null when the window has none.
+  /// What is drawn on: the still picture, or else the output. Null when the window has none.
   SDL_Surface* Target() const;
   /// Where the output's pixels are drawn, which are the window's own unless it holds them in another format.
   SDL_Surface* Output() const;
-  void Blit(const engine::Corners& corners, const Texture& texture, const engine::Corners& points, engine::Color tint);
+  void Blit(const engine::Corners& corners, const PixelTexture& texture, const engine::Corners& points,
+            engine::Color tint);
   /// Worth keeping stretched, whether cut or not.
   bool IsSmall(const PixelRect& target) const;
   /// The part of the texture stretched to that size, kept or made afresh. Null when it would be too large.
-  const SDL_Surface* Stretched(const Texture& texture, const Stretch& copy, bool isKept);
+  const SDL_Surface* Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept);
 
   SDL_Surface* _pixels = nullptr;
   SDL_Window* _window = nullptr;
   /// For a window whose pixels are of another format: the picture, copied to them as it is shown.
   mutable Owned<SDL_Surface> _converted;
-  const Texture* _canvas = nullptr;
+  Owned<SDL_Surface> _still;
+  bool _isOnStill = false;
   PixelRect _clip;
-  FrameCache<Stretch, Texture> _stretched;
+  FrameCache<Stretch, PixelTexture> _stretched;
   Owned<SDL_Surface> _fresh;  ///< a large picture stretched for one drawing
 };
 

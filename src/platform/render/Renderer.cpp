@@ -55,6 +55,41 @@ Corners OnSquare(const Corners& square, const Rect& extent) {
 /// Drawn, it would change no pixel, being wholly clear.
 bool IsInvisible(Color color) { return engine::Clamp01(color.a) * 255 < 0.5f; }
 
+/// How the quads of a list land on a window of one size. Found from the list alone, so that it loads no picture and
+/// spends nothing of the frame's time for loading.
+class Landing final : public ChangeFinder::Looks {
+ public:
+  Landing(const Viewport& viewport, const PixelRect& window, const PictureCache& pictures, const GlyphCache& glyphs,
+          const Painter& painter)
+      : _viewport(viewport), _window(window), _pictures(pictures), _glyphs(glyphs), _painter(painter) {}
+
+  PixelRect FootprintOf(const Quad& quad) const override {
+    if (IsInvisible(quad.color)) return {};
+    const Corners square = SquareOf(quad, _viewport);
+    const Corners corners = quad.glyph.character ? OnSquare(square, _glyphs.Bounds(quad.glyph)) : square;
+    return PixelRect::Around(corners) & ClipOf(quad, _viewport, _window);
+  }
+
+  // A picture drawn the same from the same part of the same copy of it, within the same clip. Its scale tells only
+  // which copy that is, so a picture that eases into place is alike from the frame in which it lands on the same
+  // pixels. A glyph's copy, and so where it lies, is not known without making it.
+  bool LooksAlike(const Quad& kept, const Quad& quad) const override {
+    const bool isSamePart =
+        quad.sprite && kept.sprite == quad.sprite && kept.spritePoints == quad.spritePoints && !kept.glyph.character &&
+        !quad.glyph.character &&
+        _pictures.HalvingsOf(*kept.sprite, kept.spriteScale) == _pictures.HalvingsOf(*quad.sprite, quad.spriteScale);
+    return isSamePart && ClipOf(kept, _viewport, _window) == ClipOf(quad, _viewport, _window) &&
+           _painter.PaintsAlike(SquareOf(kept, _viewport), kept.color, SquareOf(quad, _viewport), quad.color);
+  }
+
+ private:
+  const Viewport& _viewport;
+  const PixelRect& _window;
+  const PictureCache& _pictures;
+  const GlyphCache& _glyphs;
+  const Painter& _painter;
+};
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<Painter> painter, const GameData& data, LoadBudget::Duration loadTimePerFrame)
@@ -69,40 +104,49 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
   const PixelRect window{Vec2i(0), size};
   const std::span<const Quad> quads = list.quads();
   _pictures.BeginFrame(viewport.scale());
-  if (keepsPicture() && _still.size != size) _still = _painter->NewCanvas();
-  const bool hasStill = keepsPicture() && !_still.IsEmpty();
+  const Landing landing(viewport, window, _pictures, _glyphs, *_painter);
+  StillPicture* const still = _painter->stillPicture();
+  const bool hasStill = still && still->ReadyStill();
   // A picture that was drawn from stand-ins is mended whole, as it is not known where they were.
-  std::size_t split = std::min(_split, quads.size());
-  if (_isKept && _isSharp && size == _keptSize) {
-    split = FindChanges(quads, viewport, window);
-    if (hasStill) FindChangesBelow(split);
+  std::size_t split = 0;
+  if (_isSharp && _changes.CanCompare(size)) {
+    _changes.Find(quads, landing);
+    if (hasStill) split = _stillLayer.Follow(_changes, quads.size());
   } else {
-    FindAll(quads, viewport, window);
-    MakeWhole(_stillChanged, window);
+    _changes.FindAll(quads, landing, window);
+    if (hasStill) split = _stillLayer.Restart(window, quads.size());
   }
-  if (_changed.IsEmpty()) return _changed;
+  Region& changed = _changes.changed();
+  if (changed.IsEmpty()) return changed;
 
-  if (keepsPicture())
-    WidenIfMostOf(_changed, window);
+  if (_painter->keptOutput())
+    WidenIfMostOf(changed, window);
   else
-    MakeWhole(_changed, window);
+    MakeWhole(changed, window);
   if (hasStill) {
-    WidenIfMostOf(_stillChanged, window);
-    _painter->DrawOn(&_still);
-    for (const PixelRect& part : _stillChanged.rects())
-      DrawPart(part, nullptr, quads.first(split), 0, viewport, window);
-    _painter->DrawOn(nullptr);
-    for (const PixelRect& part : _changed.rects()) DrawPart(part, &_still, quads, split, viewport, window);
+    WidenIfMostOf(_stillLayer.changed(), window);
+    still->DrawOnStill(true);
+    for (const PixelRect& part : _stillLayer.changed().rects())
+      DrawPart(part, false, quads.first(split), 0, viewport, window);
+    still->DrawOnStill(false);
+    for (const PixelRect& part : changed.rects()) DrawPart(part, true, quads, split, viewport, window);
   } else {
-    split = 0;
-    for (const PixelRect& part : _changed.rects()) DrawPart(part, nullptr, quads, 0, viewport, window);
+    for (const PixelRect& part : changed.rects()) DrawPart(part, false, quads, 0, viewport, window);
   }
   _pictures.EndFrame();
   _glyphs.EndFrame();
   _painter->EndFrame();
   _isSharp = !_budget.IsSpent();
-  Keep(quads, size, split);
-  return _changed;
+  _changes.Keep(quads, size);
+  _stillLayer.Keep(split);
+  return changed;
+}
+
+void Renderer::Show(const Region& changed) {
+  if (KeptOutput* const kept = _painter->keptOutput())
+    kept->ShowParts(changed);
+  else
+    _painter->Show();
 }
 
 void Renderer::FinishFrame() {
@@ -110,101 +154,24 @@ void Renderer::FinishFrame() {
   _budget.Refill();
 }
 
-// Outside the old footprints of the quads that went and the new ones of those that came, every pixel is covered by the
-// same quads in the same order as before, so it stays as it is.
-std::size_t Renderer::FindChanges(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {
-  _changed.Clear();
-  _pairing.Find(_kept, quads);
-  _pairing.PairAlike(_kept, quads,
-                     [&](const Quad& kept, const Quad& quad) { return LooksAlike(kept, quad, viewport, window); });
-  std::size_t lowestChange = quads.size();
-  std::size_t next = quads.size();  // the place in the new list of the next quad that stayed
-  for (std::size_t i = _kept.size(); i-- > 0;) {
-    if (const int later = _pairing.laterOf()[i]; later != QuadPairing::kNone) {
-      next = static_cast<std::size_t>(later);
-    } else {
-      _changed.Add(_keptFootprints[i]);
-      lowestChange = std::min(lowestChange, next);
-    }
-  }
-  std::size_t keptSplit = 0;  // the split of the kept list, in the new one: after the last quad that stayed below it
-  _footprints.resize(quads.size());
-  for (std::size_t i = 0; i < quads.size(); ++i) {
-    const int earlier = _pairing.earlierOf()[i];
-    if (earlier != QuadPairing::kNone) {
-      _footprints[i] = _keptFootprints[earlier];
-      if (static_cast<std::size_t>(earlier) < _split) keptSplit = i + 1;
-    } else {
-      _footprints[i] = FootprintOf(quads[i], viewport, window);
-      _changed.Add(_footprints[i]);
-      if (!_footprints[i].IsEmpty()) lowestChange = std::min(lowestChange, i);
-    }
-  }
-  return _changed.IsEmpty() ? keptSplit : ChooseSplit(lowestChange, keptSplit, quads.size());
-}
-
-// A picture drawn the same from the same part of the same copy of it, within the same clip. Its scale tells only which
-// copy that is, so a picture that eases into place is alike from the frame in which it lands on the same pixels. A
-// glyph's copy, and so where it lies, is not known without making it.
-bool Renderer::LooksAlike(const Quad& kept, const Quad& quad, const Viewport& viewport, const PixelRect& window) const {
-  const bool isSamePart =
-      quad.sprite && kept.sprite == quad.sprite && kept.spritePoints == quad.spritePoints && !kept.glyph.character &&
-      !quad.glyph.character &&
-      _pictures.HalvingsOf(*kept.sprite, kept.spriteScale) == _pictures.HalvingsOf(*quad.sprite, quad.spriteScale);
-  return isSamePart && ClipOf(kept, viewport, window) == ClipOf(quad, viewport, window) &&
-         _painter->PaintsAlike(SquareOf(kept, viewport), kept.color, SquareOf(quad, viewport), quad.color);
-}
-
-void Renderer::FindAll(std::span<const Quad> quads, const Viewport& viewport, const PixelRect& window) {
-  MakeWhole(_changed, window);
-  _footprints.resize(quads.size());
-  for (std::size_t i = 0; i < quads.size(); ++i) _footprints[i] = FootprintOf(quads[i], viewport, window);
-}
-
-// The still picture is best split just below the lowest quad that changes. Moving the split redraws the still picture
-// wherever the quads between the old split and the new one lie, so it moves only after some frames, to the lowest
-// change of them all, and not for a change that comes and goes.
-std::size_t Renderer::ChooseSplit(std::size_t lowestChange, std::size_t keptSplit, std::size_t count) {
-  constexpr int kFramesPerSplit = 30;
-  _lowestChange = _framesSinceSplit == 0 ? lowestChange : std::min(_lowestChange, lowestChange);
-  if (++_framesSinceSplit < kFramesPerSplit) return keptSplit;
-  _framesSinceSplit = 0;
-  return std::min(_lowestChange, count);
-}
-
-// Below the split, the same reasoning holds for the still picture, where a quad that crosses the split comes or goes.
-void Renderer::FindChangesBelow(std::size_t split) {
-  _stillChanged.Clear();
-  for (std::size_t i = 0; i < _kept.size(); ++i) {
-    const int later = _pairing.laterOf()[i];
-    const bool wasBelow = i < _split;
-    const bool isBelow = later != QuadPairing::kNone && static_cast<std::size_t>(later) < split;
-    if (wasBelow != isBelow) _stillChanged.Add(_keptFootprints[i]);
-  }
-  for (std::size_t i = 0; i < split; ++i) {
-    if (_pairing.earlierOf()[i] == QuadPairing::kNone) _stillChanged.Add(_footprints[i]);
-  }
-}
-
-// From the still picture or from the background up, so that nothing of the last picture shows through. Of `quads`,
-// those from `from` on are drawn.
-void Renderer::DrawPart(const PixelRect& part, const Texture* still, std::span<const Quad> quads, std::size_t from,
+void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const Quad> quads, std::size_t from,
                         const Viewport& viewport, const PixelRect& window) {
-  if (still) {
-    _painter->CopyFrom(*still, part);
+  if (isOverStill) {
+    _painter->stillPicture()->CopyFromStill(part);
   } else {
     _painter->Clip(part);
     _painter->Cover(part, kMarginNear);
     DrawMargins(viewport.ToWindow(engine::kScreenRect), Vec2(window.max));
   }
+  const std::span<const PixelRect> footprints = _changes.footprints();
   for (std::size_t i = from; i < quads.size(); ++i) {
-    if (!_footprints[i].Overlaps(part)) continue;
+    if (!footprints[i].Overlaps(part)) continue;
     const Mark mark = MarkOf(quads[i], viewport);
     _painter->Clip(ClipOf(quads[i], viewport, window) & part);
-    if (mark.texture) {
-      _painter->Paint(mark.corners, *mark.texture, mark.points, mark.color);
-    } else {
+    if (!mark.isPicture) {
       _painter->Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
+    } else if (mark.texture) {
+      _painter->Paint(mark.corners, *mark.texture, mark.points, mark.color);
     }
   }
 }
@@ -224,26 +191,11 @@ Renderer::Mark Renderer::MarkOf(const Quad& quad, const Viewport& viewport) {
   const Corners square = SquareOf(quad, viewport);
   if (quad.glyph.character) {
     const GlyphCache::Entry& glyph = _glyphs.Get(quad.glyph, SideOf(square));
-    return {OnSquare(square, glyph.extent), &glyph.texture, engine::CornersOf(engine::kWholeSprite), quad.color};
+    return {OnSquare(square, glyph.extent), true, glyph.texture.get(), engine::CornersOf(engine::kWholeSprite),
+            quad.color};
   }
-  if (quad.sprite) return {square, &_pictures.Get(*quad.sprite, quad.spriteScale), quad.spritePoints, quad.color};
-  return {square, nullptr, {}, quad.color};
-}
-
-// Found from the list alone, so that it loads no picture and spends nothing of the frame's time for loading.
-PixelRect Renderer::FootprintOf(const Quad& quad, const Viewport& viewport, const PixelRect& window) const {
-  if (IsInvisible(quad.color)) return {};
-  const Corners square = SquareOf(quad, viewport);
-  const Corners corners = quad.glyph.character ? OnSquare(square, _glyphs.Bounds(quad.glyph)) : square;
-  return PixelRect::Around(corners) & ClipOf(quad, viewport, window);
-}
-
-void Renderer::Keep(std::span<const Quad> quads, Vec2i size, std::size_t split) {
-  _kept.assign(quads.begin(), quads.end());
-  _split = split;
-  std::swap(_keptFootprints, _footprints);
-  _keptSize = size;
-  _isKept = true;
+  if (quad.sprite) return {square, true, _pictures.Get(*quad.sprite, quad.spriteScale), quad.spritePoints, quad.color};
+  return {square, false, nullptr, {}, quad.color};
 }
 
 }  // namespace platform

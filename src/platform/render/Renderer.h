@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "platform/render/ChangeFinder.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/QuadPairing.h"
-#include "platform/render/Region.h"
+#include "platform/render/StillLayer.h"
 #include "platform/render/Viewport.h"
 
 namespace engine {
@@ -17,14 +16,11 @@ class DrawList;
 namespace platform {
 
 /// Draws lists, fitted into whatever its painter draws on, and fills the margins. Where that keeps the last
-/// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole.
+/// picture, a list is drawn only where it differs from the last one, and looks as if it were drawn whole. Where the
+/// painter keeps a still picture too, the still layers are mended there, and copied from there.
 class Renderer final {
  public:
   Renderer(std::unique_ptr<Painter> painter, const GameData& data, LoadBudget::Duration loadTimePerFrame);
-
-  /// Whether what it draws on holds the last picture, so that only the parts that it drew need to be shown. A card's
-  /// buffers hold none from one frame to the next, and a card draws a whole one in no time, so there it draws whole.
-  bool keepsPicture() const { return _painter->keepsPicture(); }
 
   /// The next list is drawn from the coarsest copies of its pictures.
   void Hurry() { _budget.Forfeit(); }
@@ -32,9 +28,9 @@ class Renderer final {
   /// when nothing differs.
   const Region& Draw(const engine::DrawList& list);
   /// The last picture is gone, so the next list is drawn whole.
-  void Forget() { _isKept = false; }
+  void Forget() { _changes.Forget(); }
   /// Shows what `Draw` drew.
-  void Show(const Region& changed) { _painter->Show(changed); }
+  void Show(const Region& changed);
   /// After every frame, drawn or not: loads pictures ahead with what is left of its time.
   void FinishFrame();
 
@@ -42,48 +38,26 @@ class Renderer final {
   /// A quad as it lands on the window.
   struct Mark {
     engine::Corners corners;
-    const Texture* texture = nullptr;  ///< none for a plain colour
+    bool isPicture = false;
+    const Texture* texture = nullptr;  ///< none for a picture that cannot be read
     engine::Corners points{};
     engine::Color color;
   };
 
-  /// Gives where to split the list.
-  std::size_t FindChanges(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
-  bool LooksAlike(const engine::Quad& kept, const engine::Quad& quad, const Viewport& viewport,
-                  const PixelRect& window) const;
-  void FindAll(std::span<const engine::Quad> quads, const Viewport& viewport, const PixelRect& window);
-  std::size_t ChooseSplit(std::size_t lowestChange, std::size_t keptSplit, std::size_t count);
-  void FindChangesBelow(std::size_t split);
-  void DrawPart(const PixelRect& part, const Texture* still, std::span<const engine::Quad> quads, std::size_t from,
+  /// Draws those quads of the list whose footprints meet the part: from `from` on, over the still picture when
+  /// `isOverStill`, and otherwise from the background up, so that nothing of the last picture shows through.
+  void DrawPart(const PixelRect& part, bool isOverStill, std::span<const engine::Quad> quads, std::size_t from,
                 const Viewport& viewport, const PixelRect& window);
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
   Mark MarkOf(const engine::Quad& quad, const Viewport& viewport);
-  /// Where it may change pixels.
-  PixelRect FootprintOf(const engine::Quad& quad, const Viewport& viewport, const PixelRect& window) const;
-  void Keep(std::span<const engine::Quad> quads, engine::Vec2i size, std::size_t split);
 
   std::unique_ptr<Painter> _painter;
   LoadBudget _budget;
   PictureCache _pictures;
   GlyphCache _glyphs;
   bool _isSharp = true;
-
-  bool _isKept = false;
-  engine::Vec2i _keptSize{0};
-  std::vector<engine::Quad> _kept;
-  std::vector<PixelRect> _keptFootprints;
-  std::vector<PixelRect> _footprints;  // of the list being drawn
-  QuadPairing _pairing;
-  Region _changed;
-
-  // The still layers: the quads of the kept list below the split, drawn from the background up on a picture of their
-  // own. A part of the window is mended by a copy from it, and only the quads above the split are drawn over that.
-  Texture _still;
-  std::size_t _split = 0;
-  Region _stillChanged;
-  /// Of the frames drawn in parts since the split was last chosen: how many, and the lowest quad that changed.
-  int _framesSinceSplit = 0;
-  std::size_t _lowestChange = 0;
+  ChangeFinder _changes;
+  StillLayer _stillLayer;
 };
 
 }  // namespace platform

@@ -14,7 +14,9 @@ namespace platform {
 
 class GameData;
 
-/// A list as the renderer draws it into a window of the given size, made without a display.
+/// A list drawn by the game's own painter, made without a display: at twice the given size with every picture sharp
+/// at once, and shrunk to it. So it is smoother than a window drawn without a graphics card, which is drawn at its own
+/// size and may show a coarser copy of a picture for a frame or two.
 class Snapshot final {
  public:
   Snapshot(const engine::DrawList& list, const GameData& data, engine::Vec2i size);

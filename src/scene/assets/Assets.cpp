@@ -13,6 +13,21 @@ Assets::Assets(std::filesystem::path folder, const engine::SpriteLibrary& sprite
   _palette = File("palette.json").As<Palette>();
 }
 
+Palette Assets::PaletteOrPlain(const std::filesystem::path& folder) {
+  try {
+    const engine::SpriteLibrary none;
+    return Assets(folder, none).palette();
+  } catch (const AssetError&) {
+    constexpr Color kBlack{0, 0, 0};
+    constexpr Color kGrey{0.4f, 0.4f, 0.4f};
+    Palette plain;
+    engine::ForEachField<Palette>([&](std::string_view, auto field) { plain.*field = kGrey; });
+    plain.ink = kBlack;
+    plain.cream = plain.white = engine::kWhite;
+    return plain;
+  }
+}
+
 AssetNode Assets::File(const std::string& path) const {
   const std::ifstream file(_folder / path);
   if (!file) throw AssetError(path + ": is missing or cannot be read");

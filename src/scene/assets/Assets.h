@@ -20,6 +20,8 @@ class Assets {
 
   const std::filesystem::path& folder() const { return _folder; }
   const Palette& palette() const { return _palette; }
+  /// For what must draw even when the data is damaged: the folder's palette, or else plain black and grey on white.
+  static Palette PaletteOrPlain(const std::filesystem::path& folder);
 
   /// A JSON file, by its path within the folder.
   AssetNode File(const std::string& path) const;

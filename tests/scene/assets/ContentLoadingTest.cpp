@@ -109,5 +109,18 @@ TEST(ContentLoading, RefusesAGapInTheLevelsEvenAtTheEnd) {
   }
 }
 
+// The message window draws in the palette as it stands, and still draws when it is damaged.
+TEST(ContentLoading, APaletteForWhatMustDrawIsTheFoldersOrElsePlain) {
+  const ScratchData data;
+  data.Set("palette.json", "/orange", R"("#102030")");
+  EXPECT_EQ(Assets::PaletteOrPlain(data.folder()).orange.ToHex(), "102030");
+
+  data.Set("palette.json", "/orange", "7");
+  const Palette plain = Assets::PaletteOrPlain(data.folder());
+  EXPECT_EQ(plain.ink.ToHex(), "000000");
+  EXPECT_EQ(plain.cream.ToHex(), "FFFFFF");
+  EXPECT_NE(plain.orange.ToHex(), plain.white.ToHex()) << "the button's label must show on it";
+}
+
 }  // namespace
 }  // namespace com::Vantrel
