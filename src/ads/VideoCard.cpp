@@ -27,6 +27,8 @@ void VideoCard::OnUpdate() {
   ShowCountdown(_video.secondsLeft());
 }
 
+double VideoCard::NextChange() const { return _video.IsShowing() ? engine::Time::Now() : engine::Time::kNever; }
+
 void VideoCard::ShowPresence(float presence) {
   _references.screen->alpha = Evaluate(engine::Ease::OutQuad, presence);
   _references.card->SetLocalScale(Vec3(std::lerp(kCardStartScale, 1.0f, Evaluate(engine::Ease::OutBack, presence))));

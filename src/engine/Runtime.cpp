@@ -1,11 +1,13 @@
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/draw/DrawList.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/system/Log.h"
 #include "engine/triggers/TriggerWorld.h"
 #include "engine/tween/TweenPlayer.h"
 
@@ -48,14 +50,36 @@ void Runtime::Step(float seconds) {
   _now += _delta;
 
   // A press or an update can pause the application, so each step asks anew.
-  _scene->BeginFrame();
-  if (!IsPaused()) _triggers->Step();
-  _input->Deliver();
+  bool isBusy = _scene->BeginFrame();
+  if (!IsPaused()) isBusy |= _triggers->Step();
+  isBusy |= _input->Deliver();
   _scene->Update();
-  if (!IsPaused()) _scene->schedule().Step(_now);
-  if (!IsPaused()) _tweens->Step(_delta);
+  if (!IsPaused()) isBusy |= _scene->schedule().Step(_now);
+  if (!IsPaused()) isBusy |= _tweens->Step(_delta);
   _scene->Simulate();
-  _scene->EndFrame(_now);
+  isBusy |= _scene->EndFrame(_now);
+  _wasBusy = isBusy;
+}
+
+double Runtime::NextDue() const {
+  if (_wasBusy || _input->HasQueued()) return _now;
+  double due = _scene->NextDue();
+  if (!IsPaused() && due > _now) due = std::min(_tweens->IsPlaying() ? _now : _scene->schedule().NextDue(), due);
+  return std::max(due, _now);
+}
+
+void Runtime::Rest(double seconds) {
+  if (!IsPaused()) _now = std::min(_now + std::max(seconds, 0.0), NextDue());
+}
+
+bool Runtime::StepBeforeRest(float seconds, DrawList& picture) {
+  const DrawList before = picture;
+  Step(seconds);
+  Draw(picture);
+  if (picture == before) return false;
+  CountFailure();
+  LogError("The picture changed while nothing was due: a component counts time but does not say when it is due");
+  return true;
 }
 
 void Runtime::Draw(DrawList& list) const { list.Build(_scene->root(), _scene->overlay()); }

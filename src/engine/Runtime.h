@@ -46,6 +46,17 @@ class Runtime final {
 
   /// Runs one frame, all but its picture.
   void Step(float seconds);
+  /// When the game next changes by itself, on its clock: `now()` when the next frame must be stepped, and
+  /// `Time::kNever` when only input can change it. A frame that did anything is followed by one more, which hears
+  /// the triggers and the layouts that it moved.
+  double NextDue() const;
+  /// Lets time pass without a frame while nothing is due: the clock moves on by the seconds, but never past
+  /// `NextDue()`, which the next `Step` then reaches. While paused the clock stands still.
+  void Rest(double seconds);
+  /// Where the game is about to rest: steps one more frame, which must change nothing, and draws it into `picture`,
+  /// which holds the last frame's. A change is counted as a contained failure and logged, because then something
+  /// counts time without saying when it is due (`Component::NextChange`). Gives whether the picture changed.
+  bool StepBeforeRest(float seconds, DrawList& picture);
   /// The picture of the scene as it stands.
   void Draw(DrawList& list) const;
   /// Tells the components in their quit order, then flushes the store.
@@ -81,6 +92,7 @@ class Runtime final {
   int _failureCount = 0;
   unsigned _pauseReasons = 0;
   bool _hasQuit = false;
+  bool _wasBusy = true;
   std::unique_ptr<TweenPlayer> _tweens;
   std::unique_ptr<TriggerWorld> _triggers;
   std::unique_ptr<InputRouter> _input;

@@ -22,7 +22,13 @@ void EarthQuake::Initialize() {
 
 void EarthQuake::ResetEarthquake() {
   _earthquakeLoop.Stop();
+  HideVisuals();
+}
+
+// The pulse would go on unseen, and keep the game from resting between quakes.
+void EarthQuake::HideVisuals() {
   _references.earthquakeVisuals->SetActive(false);
+  engine::Tweens::Kill(_references.earthquakeVisuals->transform());
 }
 
 void EarthQuake::TriggerEarthQuake() {
@@ -53,7 +59,7 @@ engine::Routine EarthQuake::Quake() {
     co_await engine::Wait(static_cast<float>(_config.shakeDuration) / 2);
     if (!IsGameOver()) ThrowBoxBack();
   }
-  _references.earthquakeVisuals->SetActive(false);
+  HideVisuals();
 }
 
 void EarthQuake::Shake() {

@@ -37,6 +37,7 @@ class EarthQuake final : public Component {
   engine::Routine Quake();
   void Shake();
   void ThrowBoxBack();
+  void HideVisuals();
 
   Config _config;
   References _references;

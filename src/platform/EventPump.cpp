@@ -15,16 +15,45 @@ using engine::Vec2;
 
 constexpr int kMouse = 0;
 
+Uint32 PostedCallEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 }  // namespace
 
 void EventPump::Pump() {
   for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
 }
 
-void EventPump::WaitForEvent(std::chrono::milliseconds limit) { SDL_WaitEventTimeout(nullptr, limit.count()); }
+void EventPump::WaitForEvent(std::chrono::milliseconds limit) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(limit.count(), std::chrono::milliseconds::rep{0})));
+}
+
+void EventPump::WaitForEvent() { SDL_WaitEvent(nullptr); }
+
+void EventPump::Post(void (*call)(void*), void* argument) {
+  SDL_Event event{};
+  event.type = PostedCallEvent();
+  event.user.data1 = reinterpret_cast<void*>(call);
+  event.user.data2 = argument;
+  SDL_PushEvent(&event);
+}
+
+void EventPump::DropPosted(const void* argument) {
+  SDL_FilterEvents(
+      [](void* dropped, SDL_Event* event) {
+        return event->type == PostedCallEvent() && event->user.data2 == dropped ? 0 : 1;
+      },
+      const_cast<void*>(argument));
+}
 
 void EventPump::Take(const SDL_Event& event) {
   engine::InputRouter& input = _runtime.input();
+  if (event.type == PostedCallEvent()) {
+    reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT: _isClosed = true; break;
     case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);

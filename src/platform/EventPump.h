@@ -22,8 +22,14 @@ class EventPump final {
 
   /// Takes all that is waiting.
   void Pump();
-  /// Returns as soon as there is something to take.
+  /// Returns as soon as there is something to take, or after the limit.
   static void WaitForEvent(std::chrono::milliseconds limit);
+  static void WaitForEvent();
+
+  /// Has the call made on the main thread as it takes its events. Safe from any thread, also the sound card's.
+  static void Post(void (*call)(void*), void* argument);
+  /// Drops the posted calls with this argument that wait.
+  static void DropPosted(const void* argument);
 
   bool isClosed() const { return _isClosed; }
   bool isInBackground() const { return _isInBackground; }

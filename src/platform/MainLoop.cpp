@@ -1,5 +1,6 @@
 #include "platform/MainLoop.h"
 
+#include <cmath>
 #include <csignal>
 #include <thread>
 #include <utility>
@@ -10,11 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kBackgroundFrameRate = 10;
-/// Once the picture has stood still for this long, frames come at the slower pace, or as soon as there is input.
-constexpr std::chrono::seconds kDozeAfter{2};
-constexpr std::chrono::milliseconds kDozingFrame{50};
-
 volatile std::sig_atomic_t wasSignalled = false;
 
 }  // namespace
@@ -23,17 +19,26 @@ MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
     : _window(window), _runtime(runtime), _events(window, runtime) {
   wasSignalled = false;
   // A hang-up comes when the terminal that started the game closes, and ends it as an interrupt does.
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = true; });
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    std::signal(signal, [](int) {
+      wasSignalled = true;
+      SignalAlarm::Ring();  // it may come during a rest
+    });
+  }
 }
 
+// After a rest the frame is no longer than one at the target rate, and the time before it passes without a frame.
+// That time passes before the events are taken, since input is due at once.
 void MainLoop::RunFrame() {
-  _events.Pump();
   const Clock::time_point now = Clock::now();
-  const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
+  const double elapsed = std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count();
+  const double frame = std::exchange(_hasRested, false) ? std::min(elapsed, frameSeconds()) : elapsed;
+  _runtime.Rest(elapsed - frame);
+  _events.Pump();
   if (_events.isInBackground()) return;
-  _runtime.Step(elapsed.count());
+  _runtime.Step(static_cast<float>(frame));
   _runtime.Draw(_list);
-  if (_window.Show(_list)) _lastPicture = now;
+  _window.Show(_list);
 }
 
 void MainLoop::RunUntilQuit() {
@@ -45,11 +50,33 @@ void MainLoop::RunUntilQuit() {
 }
 
 void MainLoop::WaitForNextFrame() {
-  const int rate = _events.isInBackground() ? kBackgroundFrameRate : std::max(_runtime.targetFrameRate(), 1);
+  const bool isDueNow = _runtime.NextDue() <= _runtime.now() + frameSeconds();
+  if (_events.isInBackground() || !isDueNow) return Rest();
   // A late frame is not made up for with early ones.
-  _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
-  if (_lastFrame - _lastPicture > kDozeAfter) EventPump::WaitForEvent(kDozingFrame);
+  _nextFrame =
+      std::max(_nextFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds())),
+               Clock::now());
   std::this_thread::sleep_until(_nextFrame);
 }
+
+void MainLoop::Rest() {
+#ifndef NDEBUG
+  if (!_events.isInBackground() && _runtime.StepBeforeRest(static_cast<float>(frameSeconds()), _list)) {
+    _window.Show(_list);
+  }
+#endif
+  const double untilDue = _runtime.NextDue() - _runtime.now();
+  if (_events.isInBackground() || std::isinf(untilDue)) {
+    EventPump::WaitForEvent();
+  } else {
+    const std::chrono::duration<double, std::milli> wait =
+        std::chrono::duration<double>(untilDue) - (Clock::now() - _lastFrame);
+    EventPump::WaitForEvent(std::chrono::milliseconds(static_cast<long>(std::ceil(wait.count()))));
+  }
+  _hasRested = true;
+  _nextFrame = Clock::now();
+}
+
+double MainLoop::frameSeconds() const { return 1.0 / std::max(_runtime.targetFrameRate(), 1); }
 
 }  // namespace platform

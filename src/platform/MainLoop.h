@@ -4,10 +4,12 @@
 
 #include "engine/draw/DrawList.h"
 #include "platform/EventPump.h"
+#include "platform/SignalAlarm.h"
 
 namespace platform {
 
 /// Steps a game in real time and shows it in the window. From its making on, SIGINT and SIGTERM ask for a quit.
+/// While nothing is due, it rests: it waits for an event, or until the game's next due time, and steps no frame.
 class MainLoop final {
  public:
   MainLoop(Window& window, engine::Runtime& runtime);
@@ -21,14 +23,18 @@ class MainLoop final {
   using Clock = std::chrono::steady_clock;
 
   void WaitForNextFrame();
+  /// Waits for an event, or until the frame that reaches the next due time.
+  void Rest();
+  double frameSeconds() const;
 
   Window& _window;
   engine::Runtime& _runtime;
   EventPump _events;
+  SignalAlarm _alarm;
   engine::DrawList _list;
   Clock::time_point _lastFrame = Clock::now();
-  Clock::time_point _lastPicture = _lastFrame;
   Clock::time_point _nextFrame = _lastFrame;
+  bool _hasRested = false;
 };
 
 }  // namespace platform

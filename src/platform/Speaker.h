@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// The sound card, or silence where there is none.
+/// The sound card, or silence where there is none. The device is open only while something plays, since an open one
+/// wakes for every buffer, also of silence, and a paused one too.
 class Speaker final {
  public:
   Speaker();
@@ -21,9 +22,14 @@ class Speaker final {
  private:
   static constexpr int kChannels = 16;
 
+  /// On the main thread, after a sound has ended.
+  static void CloseIfSilent(void* speaker);
+
+  bool Open();
   Mix_Chunk* SamplesOf(const engine::Sound& sound);
 
   Subsystem _audio;
+  bool _hasDevice;
   bool _isOpen;
   std::map<std::string, Owned<Mix_Chunk>> _samples;
   std::array<const void*, kChannels> _sourceOfChannel{};

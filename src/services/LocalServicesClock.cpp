@@ -11,4 +11,11 @@ void LocalServicesClock::OnUpdate() {
   _services.video.Advance(engine::Time::RealDelta());
 }
 
+// While the video pauses the game, its clock stands still: the video needs every frame.
+double LocalServicesClock::NextChange() const {
+  const bool isBusy =
+      _services.adMediation.IsBusy() || _services.publisherCore.IsStarting() || _services.video.IsShowing();
+  return isBusy ? engine::Time::Now() : engine::Time::kNever;
+}
+
 }  // namespace com::Vantrel

@@ -61,6 +61,13 @@ void AnimationStates::OnSimulate() {
   }
 }
 
+double AnimationStates::NextChange() const {
+  if (_states.empty()) return Time::kNever;
+  const State& state = _states[_current];
+  const bool isHeld = !state.loops && state.next.empty() && _time > 0 && normalizedTime() >= 1;
+  return isHeld ? Time::kNever : Time::Now();
+}
+
 void AnimationStates::OnDisable() {
   Pose(1);
   _current = 0;

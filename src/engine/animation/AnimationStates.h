@@ -41,6 +41,8 @@ class AnimationStates final : public Component {
  private:
   void OnEnable() override;
   void OnSimulate() override;
+  /// Every frame, but for a last state that is over and holds its pose.
+  double NextChange() const override;
   void OnDisable() override;
 
   void Pose(float progress);

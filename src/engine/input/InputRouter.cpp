@@ -20,8 +20,9 @@ void InputRouter::ReleaseAll() { _queue.push_back({Input::Kind::ReleaseAll}); }
 void InputRouter::Type(std::string text) { _queue.push_back({.kind = Input::Kind::Type, .text = std::move(text)}); }
 void InputRouter::Backspace() { _queue.push_back({Input::Kind::Backspace}); }
 
-void InputRouter::Deliver() {
+bool InputRouter::Deliver() {
   _delivering.swap(_queue);  // what a listener queues waits for the next frame
+  const bool hasInput = !_delivering.empty();
   DropPausedGestures();
   for (const Input& input : _delivering) {
     Apply(input);
@@ -29,6 +30,7 @@ void InputRouter::Deliver() {
   }
   _delivering.clear();
   for (const auto& gesture : _gestures) gesture->Drag();
+  return hasInput;
 }
 
 SceneObject* InputRouter::HitTest(Vec2 position) const {

@@ -30,8 +30,10 @@ class InputRouter final {
   void Backspace();
 
   /// Hit-tests each press as it is delivered, and makes at most one move per pointer. The overlay is tried first,
-  /// and while the application is paused it alone can be hit.
-  void Deliver();
+  /// and while the application is paused it alone can be hit. Gives whether there was anything to deliver.
+  bool Deliver();
+  /// Whether input waits for the next `Deliver`.
+  bool HasQueued() const { return !_queue.empty(); }
 
   /// The object that a press at this point would land on, or null.
   SceneObject* HitTest(Vec2 position) const;

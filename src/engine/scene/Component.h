@@ -6,6 +6,7 @@
 #include "engine/Fwd.h"
 #include "engine/base/Handle.h"
 #include "engine/scene/Routine.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 
@@ -39,6 +40,12 @@ class Component : public Tracked {
   /// After routines and tweens. Animation states, physics and particles move here.
   virtual void OnSimulate() { Decline(Phase::Simulate); }
   virtual void OnLateUpdate() { Decline(Phase::LateUpdate); }
+  /// When the three calls above next change something by themselves, on the game's clock: until then the game may
+  /// rest, stepping no frame. Calls that only answer input or follow other components need no time, as the default
+  /// says. Calls that count time give the moment of their next change, or `Time::Now()` for as long as they change
+  /// every frame; one that adds up `Time::Delta()` must give `Time::Now()`, since a rest steps no frame. Asked after
+  /// each frame, of a running component.
+  virtual double NextChange() const { return Time::kNever; }
   virtual void OnDisable() {}
   /// Only after an `OnCreate`.
   virtual void OnDestroy() {}

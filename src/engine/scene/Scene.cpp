@@ -15,17 +15,18 @@ std::unique_ptr<SceneObject> Scene::MakeRoot(std::string name) {
   return root;
 }
 
-void Scene::BeginFrame() {
+bool Scene::BeginFrame() {
   _schedule.BeginFrame();
   std::erase_if(_updating, [](const Handle<Component>& component) {
     using enum Component::Phase;
     return !component ||
            (component->Declines(Update) && component->Declines(Simulate) && component->Declines(LateUpdate));
   });
-  StartNewComponents();
+  return StartNewComponents();
 }
 
-void Scene::StartNewComponents() {
+bool Scene::StartNewComponents() {
+  bool hasStarted = false;
   for (const Handle<Component>& component : std::exchange(_awaitingStart, {})) {
     if (!component || !component->IsRunning() || component->_isStarted) continue;
     if (IsHeldByPause(*component)) {
@@ -33,9 +34,11 @@ void Scene::StartNewComponents() {
       continue;
     }
     component->_isStarted = true;
+    hasStarted = true;
     Enlist(*component);
     Contain(component.get(), [&] { component->OnStart(); });
   }
+  return hasStarted;
 }
 
 void Scene::Enlist(Component& component) {
@@ -58,21 +61,43 @@ bool Scene::IsHeldByPause(const Component& component) const {
   return Application::IsPaused() && !component.object().IsWithin(*_overlay);
 }
 
-void Scene::EndFrame(double now) {
+bool Scene::EndFrame(double now) {
   Run(Component::Phase::LateUpdate, &Component::OnLateUpdate);
-  DestroyDue(now);
+  return DestroyDue(now);
+}
+
+double Scene::NextDue() const {
+  const auto isWaiting = [this](const Handle<Component>& component) {
+    return component && component->IsRunning() && !IsHeldByPause(*component);
+  };
+  if (std::ranges::any_of(_awaitingStart, isWaiting)) return -Time::kNever;
+  double due = Time::kNever;
+  for (const Doomed& doomed : _doomed) {
+    if (doomed.object) due = std::min(due, doomed.due);
+  }
+  for (const Handle<Component>& component : _updating) {
+    using enum Component::Phase;
+    const bool declinesAll =
+        component && component->Declines(Update) && component->Declines(Simulate) && component->Declines(LateUpdate);
+    if (!isWaiting(component) || declinesAll) continue;
+    Contain(component.get(), [&] { due = std::min(due, component->NextChange()); });
+  }
+  return due;
 }
 
 // Destroying one object may doom more, which go in the same frame.
-void Scene::DestroyDue(double now) {
+bool Scene::DestroyDue(double now) {
+  bool hasDestroyed = false;
   for (std::size_t i = 0; i < _doomed.size(); ++i) {
     SceneObject* object = _doomed[i].object.get();
     if (!object || _doomed[i].due > now) continue;
     object->Dismantle();
     object->ExpireHandles();
     object->Detach();
+    hasDestroyed = true;
   }
   std::erase_if(_doomed, [](const Doomed& doomed) { return !doomed.object; });
+  return hasDestroyed;
 }
 
 void Scene::AnnouncePause(bool paused) {

@@ -18,12 +18,15 @@ class Scene final {
   SceneObject& overlay() { return *_overlay; }
   Schedule& schedule() { return _schedule; }
 
-  /// Makes the start calls that are due.
-  void BeginFrame();
+  /// Makes the start calls that are due. Gives whether there were any.
+  bool BeginFrame();
   void Update() { Run(Component::Phase::Update, &Component::OnUpdate); }
   void Simulate() { Run(Component::Phase::Simulate, &Component::OnSimulate); }
-  /// Makes the late updates, then destroys what is due.
-  void EndFrame(double now);
+  /// Makes the late updates, then destroys what is due. Gives whether anything was destroyed.
+  bool EndFrame(double now);
+  /// The earliest of what waits to start or to be destroyed and what the running components say (see
+  /// `Component::NextChange`). Of those held by the pause, nothing is due.
+  double NextDue() const;
 
   void AnnouncePause(bool paused);
   void AnnounceQuit();
@@ -41,11 +44,11 @@ class Scene final {
 
   static std::unique_ptr<SceneObject> MakeRoot(std::string name);
 
-  void StartNewComponents();
+  bool StartNewComponents();
   void Enlist(Component& component);
   void Run(Component::Phase phase, void (Component::*call)());
   bool IsHeldByPause(const Component& component) const;
-  void DestroyDue(double now);
+  bool DestroyDue(double now);
   std::vector<Component*> CreatedComponents() const;
 
   std::unique_ptr<SceneObject> _root;

@@ -30,9 +30,18 @@ void Schedule::CallAfter(Component& owner, float seconds, std::function<void()> 
   _calls.push_back({owner, DueAfter(seconds), std::move(call)});
 }
 
-void Schedule::Step(double now) {
-  StepRoutines(now);
-  MakeDueCalls(now);
+bool Schedule::Step(double now) {
+  const bool hasStepped = StepRoutines(now);
+  return MakeDueCalls(now) || hasStepped;
+}
+
+double Schedule::NextDue() const {
+  double due = Time::kNever;
+  for (const auto& running : _routines) {
+    if (running->isRunning) due = std::min(due, running->due);
+  }
+  for (const DelayedCall& call : _calls) due = std::min(due, call.due);
+  return due;
 }
 
 void Schedule::Resume(Running& running) const {
@@ -43,17 +52,21 @@ void Schedule::Resume(Running& running) const {
 }
 
 // A stopped routine is only marked, because it may be the one that is running. It is freed here, after the loop.
-void Schedule::StepRoutines(double now) {
+bool Schedule::StepRoutines(double now) {
+  bool hasStepped = false;
   for (std::size_t i = 0; i < _routines.size(); ++i) {
     Running& running = *_routines[i];
-    if (running.isRunning && running.lastFrame != _frame && running.due <= now) Resume(running);
+    if (!running.isRunning || running.lastFrame == _frame || running.due > now) continue;
+    Resume(running);
+    hasStepped = true;
   }
   std::erase_if(_routines, [](const auto& running) { return !running->isRunning; });
+  return hasStepped;
 }
 
-void Schedule::MakeDueCalls(double now) {
+bool Schedule::MakeDueCalls(double now) {
   const auto isWaiting = [now](const DelayedCall& call) { return call.due > now; };
-  if (std::ranges::all_of(_calls, isWaiting)) return;
+  if (std::ranges::all_of(_calls, isWaiting)) return false;
 
   const auto firstDue = std::stable_partition(_calls.begin(), _calls.end(), isWaiting);
   const std::vector<DelayedCall> dueCalls(std::make_move_iterator(firstDue), std::make_move_iterator(_calls.end()));
@@ -61,6 +74,7 @@ void Schedule::MakeDueCalls(double now) {
   for (const DelayedCall& due : dueCalls) {
     if (due.owner) Contain(due.owner.get(), due.call);
   }
+  return true;
 }
 
 }  // namespace engine

@@ -22,7 +22,10 @@ class Schedule {
 
   /// A routine takes at most one step between two of these.
   void BeginFrame() { ++_frame; }
-  void Step(double now);
+  /// Gives whether any routine stepped or any call was made.
+  bool Step(double now);
+  /// The earliest time at which a routine or a call waits.
+  double NextDue() const;
 
  private:
   struct Running {
@@ -40,8 +43,8 @@ class Schedule {
   };
 
   void Resume(Running& running) const;
-  void StepRoutines(double now);
-  void MakeDueCalls(double now);
+  bool StepRoutines(double now);
+  bool MakeDueCalls(double now);
 
   std::vector<std::shared_ptr<Running>> _routines;
   std::vector<DelayedCall> _calls;

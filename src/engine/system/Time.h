@@ -1,7 +1,12 @@
 #pragma once
 
+#include <limits>
+
 /// The game's clock, in seconds. It stands still while the application is paused.
 namespace engine::Time {
+
+/// The moment of what only input can bring about.
+inline constexpr double kNever = std::numeric_limits<double>::infinity();
 
 /// Since the game started. A double, so that differences stay exact in a long sitting.
 double Now();

@@ -18,15 +18,21 @@ void TriggerWorld::EndContactsOf(const BoxTrigger& trigger) {
   }
 }
 
-void TriggerWorld::Step() {
+bool TriggerWorld::Step() {
   for (BoxTrigger* trigger : _triggers) trigger->SampleBounds();
   const std::vector<Contact> before = std::exchange(_contacts, FindContacts());
+  bool hasRaised = false;
   for (const Contact& contact : before) {
-    if (std::ranges::count(_contacts, contact) == 0) Tell(contact, &TriggerListener::OnTriggerExit);
+    if (std::ranges::count(_contacts, contact) > 0) continue;
+    Tell(contact, &TriggerListener::OnTriggerExit);
+    hasRaised = true;
   }
   for (const Contact& contact : _contacts) {
-    if (std::ranges::count(before, contact) == 0) Tell(contact, &TriggerListener::OnTriggerEnter);
+    if (std::ranges::count(before, contact) > 0) continue;
+    Tell(contact, &TriggerListener::OnTriggerEnter);
+    hasRaised = true;
   }
+  return hasRaised;
 }
 
 std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts() const {

@@ -16,8 +16,8 @@ class TriggerWorld {
   /// Raises the exits of a trigger that will not live to see the next step.
   void EndContactsOf(const BoxTrigger& trigger);
 
-  /// Samples every trigger's bounds, then raises the exits and after them the enters.
-  void Step();
+  /// Samples every trigger's bounds, then raises the exits and after them the enters. Gives whether it raised any.
+  bool Step();
 
  private:
   /// Each touching pair has two, one for either side to hear.

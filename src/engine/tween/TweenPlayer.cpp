@@ -1,5 +1,7 @@
 #include "engine/tween/TweenPlayer.h"
 
+#include <algorithm>
+
 #include "engine/scene/Failures.h"
 #include "engine/tween/Timeline.h"
 
@@ -7,16 +9,25 @@ namespace engine {
 namespace {
 
 bool PlaysByItself(const Timeline& timeline) { return timeline.IsAlive() && !timeline.IsPart(); }
+bool IsAdvancing(const Timeline& timeline) { return PlaysByItself(timeline) && !timeline.isPaused; }
 
 }  // namespace
 
-void TweenPlayer::Step(float seconds) {
+bool TweenPlayer::Step(float seconds) {
+  bool hasAdvanced = false;
   // Tweens that callbacks add wait for the next step.
   for (std::size_t i = 0, count = _timelines.size(); i < count; ++i) {
     Timeline& timeline = *_timelines[i];
-    if (PlaysByItself(timeline) && !timeline.isPaused) Contain(timeline.target(), [&] { timeline.Advance(seconds); });
+    if (!IsAdvancing(timeline)) continue;
+    Contain(timeline.target(), [&] { timeline.Advance(seconds); });
+    hasAdvanced = true;
   }
   std::erase_if(_timelines, [](const auto& timeline) { return !PlaysByItself(*timeline); });
+  return hasAdvanced;
+}
+
+bool TweenPlayer::IsPlaying() const {
+  return std::ranges::any_of(_timelines, [](const auto& timeline) { return IsAdvancing(*timeline); });
 }
 
 void TweenPlayer::RaiseAllKilled() {

@@ -18,7 +18,9 @@ class TweenPlayer {
   /// A killed tween stays in here until the next step is over, so killing is safe at any moment.
   std::span<const std::shared_ptr<Timeline>> timelines() const { return _timelines; }
 
-  void Step(float seconds);
+  /// Gives whether any tween was playing.
+  bool Step(float seconds);
+  bool IsPlaying() const;
 
   /// See `Tweens::AllKilled`.
   const Event<>& allKilled() const { return _allKilled; }

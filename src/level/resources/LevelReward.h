@@ -40,6 +40,7 @@ class LaunchDebtPayer final : public Component {
   /// can be won.
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChange() const override { return engine::Time::Now(); }  // it adds up the frames
 
   Config _config;
   State _state;

@@ -20,7 +20,7 @@ void Broom::OnCreate() {
 }
 
 void Broom::OnUpdate() {
-  if (_state.targetPosition) Approach(transform(), *_state.targetPosition, _config.dragSmoothness);
+  _isMoving = _state.targetPosition && Approach(transform(), *_state.targetPosition, _config.dragSmoothness);
   MoveToPosition(kParkingPlace);
 }
 

@@ -34,10 +34,12 @@ class Broom final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChange() const override { return _isMoving ? engine::Time::Now() : engine::Time::kNever; }
 
   Config _config;
   References _references;
   State _state;
+  bool _isMoving = true;
 };
 
 }  // namespace com::Vantrel

@@ -73,6 +73,11 @@ void PowerupUIItem::OnUpdate() {
   _references.progressImage->fillAmount = timeLeft;
 }
 
+double PowerupUIItem::NextChange() const {
+  const bool isCooling = _state.data.powerupDB && powerup().CurrentCoolDownTimeNormalized(database()) > 0;
+  return isCooling ? engine::Time::Now() : engine::Time::kNever;
+}
+
 void PowerupUIItem::OnDisable() {
   if (_references.button) _references.button->RemoveAllListeners();
   Bus().UnregisterHandler<SucessFullPowerupPurchaseMessage>(*this);

@@ -34,6 +34,7 @@ class DragGestureView final : public Component {
   };
 
   void OnLateUpdate() override;
+  double NextChange() const override { return _state.gesture ? engine::Time::Now() : engine::Time::kNever; }
 
   void FollowProgress();
   void PoseHand() const;

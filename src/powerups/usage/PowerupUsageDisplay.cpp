@@ -15,4 +15,9 @@ void PowerupUsageDisplay::OnUpdate() {
   _references.cooldownProgress->fillAmount = powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB);
 }
 
+double PowerupUsageDisplay::NextChange() const {
+  const bool isCooling = _setupData.powerupDB && powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB) > 0;
+  return isCooling ? engine::Time::Now() : engine::Time::kNever;
+}
+
 }  // namespace com::Vantrel

@@ -104,6 +104,12 @@ void Draggable::OnUpdate() {
   }
 }
 
+// Held still, a piece still eases after the finger and its lift settles.
+double Draggable::NextChange() const {
+  const bool isAway = glm::distance(transform().anchoredPosition(), _state.cachedOriginalPosition) >= kHomeTolerance;
+  return _state.isManualFollowActive || _state.isDragging || isAway ? engine::Time::Now() : engine::Time::kNever;
+}
+
 // A number is free again once its finger is lifted, so only the very record that took hold will do. A tap that the
 // drag refused could otherwise end it, even a drag that began on the board, as a drop in the tray.
 bool Draggable::IsDraggedBy(const engine::Pointer& pointer) const {

@@ -76,6 +76,7 @@ class Draggable final : public Component, public engine::PressListener, public e
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChange() const override;
   void OnDisable() override { CancelDrag(); }
   int UpdateOrder() const override { return update_order::kDrag; }
 

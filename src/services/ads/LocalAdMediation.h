@@ -36,6 +36,8 @@ class LocalAdMediation final : public IAdMediation {
   void SetHasAds(bool hasAds);
   /// Once a frame.
   void Tick();
+  /// Whether the next tick does anything.
+  bool IsBusy() const { return _phase == Phase::Starting || _phase == Phase::FailingToShow; }
 
   const Events& events() const override { return _events; }
   void ValidateIntegration() override { ++_calls.integrationChecks; }

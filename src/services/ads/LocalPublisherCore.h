@@ -15,6 +15,7 @@ class LocalPublisherCore final : public IPublisherCore {
 
   /// Once a frame.
   void Tick();
+  bool IsStarting() const { return _nextStep != Step::Done; }
   void ReportInitialized() { _events.onInitialized.Raise(); }
 
   const Events& events() const override { return _events; }

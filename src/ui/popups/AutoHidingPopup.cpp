@@ -9,6 +9,10 @@ void AutoHidingPopup::Show(PopupDataRef data) {
   AnimatedPopupBase::Show(std::move(data));
 }
 
+double AutoHidingPopup::NextChange() const {
+  return IsIdle() ? _state.openTimeStamp + _config.autoHideTime : engine::Time::kNever;
+}
+
 void AutoHidingPopup::OnUpdate() {
   if (IsIdle() && engine::Time::Now() - _state.openTimeStamp > _config.autoHideTime) Hide();
 }

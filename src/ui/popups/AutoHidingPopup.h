@@ -23,6 +23,7 @@ class AutoHidingPopup : public AnimatedPopupBase {
   };
 
   void OnUpdate() final;
+  double NextChange() const final;
 
   Config _config;
   State _state;

@@ -43,6 +43,9 @@ class GameRetryPopup final : public AnimatedPopupBase {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  double NextChange() const override {
+    return IsIdle() && _state.timeLeft > 0 ? engine::Time::Now() : engine::Time::kNever;
+  }
   void OnDisable() override;
   void BeforeShowAnimation(const IPopupData& data) override;
   void AfterShowAnimation() override;

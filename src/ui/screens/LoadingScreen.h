@@ -32,6 +32,7 @@ class LoadingScreen final : public Component, public IStackableScreen {
   };
 
   void OnUpdate() override;
+  double NextChange() const override { return _state.hasCompletedLoading ? engine::Time::kNever : engine::Time::Now(); }
 
   static void TransitionToMenu();
 

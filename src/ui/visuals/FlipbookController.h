@@ -34,6 +34,7 @@ class FlipbookController final : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  double NextChange() const override { return _isPlaying ? engine::Time::Now() : engine::Time::kNever; }
 
   engine::Material& material() const;
   float animationDuration() const { return _config.maxFrames / _config.speed; }

@@ -28,9 +28,12 @@ void CanvasGroupPressController::OnCreate() {
 }
 
 void CanvasGroupPressController::OnUpdate() {
+  _isEasing = false;
   if (!_useSmoothing || !_references.targetCanvasGroup) return;
   float& alpha = _references.targetCanvasGroup->alpha;
+  const float from = alpha;
   alpha = glm::mix(alpha, targetAlpha(), engine::Clamp01(engine::Time::Delta() * _smoothingSpeed));
+  _isEasing = alpha != from;
 }
 
 void CanvasGroupPressController::SetPressed(bool pressed) {

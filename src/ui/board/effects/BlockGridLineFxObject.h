@@ -35,6 +35,7 @@ class BlockGridLineFxObject final : public BlockGridLineFxBase {
   };
 
   void OnUpdate() override;
+  double NextChange() const override { return _state.onComplete ? engine::Time::Now() : engine::Time::kNever; }
 
   void Cover(const VFXData& line);
   void AimParticles(const VFXData& line);
