@@ -62,9 +62,11 @@ void Runtime::Step(float seconds) {
 }
 
 double Runtime::NextDue() const {
-  if (_wasBusy || _input->HasQueued()) return _now;
+  if (_wasBusy || _input->HasWork()) return _now;
   double due = _scene->NextDue();
-  if (!IsPaused() && due > _now) due = std::min(_tweens->IsPlaying() ? _now : _scene->schedule().NextDue(), due);
+  if (!IsPaused() && due > _now) {
+    due = _tweens->IsPlaying() || _triggers->HasNews() ? _now : std::min(_scene->schedule().NextDue(), due);
+  }
   return std::max(due, _now);
 }
 

@@ -47,8 +47,8 @@ class Runtime final {
   /// Runs one frame, all but its picture.
   void Step(float seconds);
   /// When the game next changes by itself, on its clock: `now()` when the next frame must be stepped, and
-  /// `Time::kNever` when only input can change it. A frame that did anything is followed by one more, which hears
-  /// the triggers and the layouts that it moved.
+  /// `Time::kNever` when only input can change it. A frame that did anything is followed by one more, and so is one
+  /// that moved the triggers.
   double NextDue() const;
   /// Lets time pass without a frame while nothing is due: the clock moves on by the seconds, but never past
   /// `NextDue()`, which the next `Step` then reaches. While paused the clock stands still.

@@ -1,5 +1,7 @@
 #include "platform/EventPump.h"
 
+#include <algorithm>
+#include <climits>
 #include <ranges>
 
 #include <SDL.h>
@@ -27,7 +29,8 @@ void EventPump::Pump() {
 }
 
 void EventPump::WaitForEvent(std::chrono::milliseconds limit) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(limit.count(), std::chrono::milliseconds::rep{0})));
+  const auto milliseconds = std::clamp<std::chrono::milliseconds::rep>(limit.count(), 0, INT_MAX);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void EventPump::WaitForEvent() { SDL_WaitEvent(nullptr); }
@@ -40,6 +43,12 @@ void EventPump::Post(void (*call)(void*), void* argument) {
   SDL_PushEvent(&event);
 }
 
+bool EventPump::MakePostedCall(const SDL_Event& event) {
+  if (event.type != PostedCallEvent()) return false;
+  reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
+  return true;
+}
+
 void EventPump::DropPosted(const void* argument) {
   SDL_FilterEvents(
       [](void* dropped, SDL_Event* event) {
@@ -50,10 +59,7 @@ void EventPump::DropPosted(const void* argument) {
 
 void EventPump::Take(const SDL_Event& event) {
   engine::InputRouter& input = _runtime.input();
-  if (event.type == PostedCallEvent()) {
-    reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
-    return;
-  }
+  if (MakePostedCall(event)) return;
   switch (event.type) {
     case SDL_QUIT: _isClosed = true; break;
     case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);

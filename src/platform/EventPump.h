@@ -30,6 +30,8 @@ class EventPump final {
   static void Post(void (*call)(void*), void* argument);
   /// Drops the posted calls with this argument that wait.
   static void DropPosted(const void* argument);
+  /// Makes the call when the event is a posted one, and says whether it was.
+  static bool MakePostedCall(const SDL_Event& event);
 
   bool isClosed() const { return _isClosed; }
   bool isInBackground() const { return _isInBackground; }

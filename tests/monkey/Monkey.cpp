@@ -48,7 +48,9 @@ void Attempt(const std::function<void()>& play) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, Tally& tally) : _random(seed), _tally(tally) {}
+Monkey::Monkey(std::uint64_t seed, Tally& tally) : _random(seed), _tally(tally) {
+  if (seed % 2 == 1) _resting.emplace();
+}
 Monkey::~Monkey() = default;
 
 void Monkey::Run(int frames) {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/system/Random.h"
+#include "support/FrameDriver.h"
 #include "support/FrameObserver.h"
 #include "support/HeadlessGame.h"
 
@@ -19,6 +21,7 @@ struct Tally {
 };
 
 /// Plays the real game with two fingers and little sense, while a referee checks every frame. A seed replays exactly.
+/// Odd seeds rest where nothing is due, as the real loop does.
 class Monkey final {
  public:
   Monkey(std::uint64_t seed, Tally& tally);
@@ -63,6 +66,7 @@ class Monkey final {
   support::HeadlessGame _game;
   std::unique_ptr<Referee> _referee;
   support::FrameObserver _observer{[this] { AfterFrame(); }};
+  std::optional<support::Resting> _resting;
   std::array<bool, 2> _isHeld{};
   std::array<engine::Vec2, 2> _position{};
 };

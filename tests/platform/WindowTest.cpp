@@ -1,7 +1,12 @@
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +20,57 @@ namespace {
 
 using namespace engine;
 using support::Data;
+
+using namespace std::chrono_literals;
+
+/// Counts its frames until it is done at its due time.
+class Ticker final : public Component {
+ public:
+  int frames = 0;
+  double due = Time::kNever;
+  double doneAt = 0;
+
+ private:
+  void OnUpdate() override {
+    ++frames;
+    if (Time::Now() >= due) doneAt = std::exchange(due, Time::kNever);
+  }
+  double NextChange() const override { return due; }
+};
+
+/// Sends the event after the wait, unless it is dropped first.
+class Later final {
+ public:
+  Later(std::chrono::milliseconds wait, std::function<void()> send)
+      : _thread([this, wait, send = std::move(send)] {
+          std::unique_lock lock(_mutex);
+          if (!_isDropped.wait_for(lock, wait, [this] { return _drop; })) {
+            _hasSent = true;
+            send();
+          }
+        }) {}
+  ~Later() {
+    {
+      const std::lock_guard lock(_mutex);
+      _drop = true;
+    }
+    _isDropped.notify_all();
+    _thread.join();
+  }
+  bool hasSent() const { return _hasSent; }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _isDropped;
+  bool _drop = false;
+  std::atomic<bool> _hasSent = false;
+  std::thread _thread;
+};
+
+void PushQuit() {
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+}
 
 class WindowTest : public testing::Test, protected support::TestHost {
  protected:
@@ -101,6 +157,30 @@ TEST_F(WindowTest, ASignalQuitsInOrder) {
   store.SetInt("level", 2);
   std::raise(SIGTERM);
   loop.RunUntilQuit();
+  EXPECT_EQ(store.saved, store.values());
+}
+
+// Only the due time and the event end the rest: a loop that stepped all the while would make 30 frames or more.
+TEST_F(WindowTest, AtRestTheLoopStepsNoFrameUntilSomethingIsDue) {
+  Ticker& ticker = SceneRoot().Add<Ticker>();
+  ticker.due = runtime.now() + 0.2;
+  const double due = ticker.due;
+  {
+    const Later quit(1s, PushQuit);
+    loop.RunUntilQuit();
+  }
+  EXPECT_LE(ticker.frames, 8);
+  EXPECT_GE(ticker.doneAt, due);
+}
+
+TEST_F(WindowTest, ASignalEndsARest) {
+  store.SetInt("level", 2);
+  const Later rescue(10s, PushQuit);
+  {
+    const Later signal(200ms, [] { kill(getpid(), SIGTERM); });
+    loop.RunUntilQuit();
+  }
+  EXPECT_FALSE(rescue.hasSent());
   EXPECT_EQ(store.saved, store.values());
 }
 

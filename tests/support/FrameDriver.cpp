@@ -1,8 +1,10 @@
 #include "support/FrameDriver.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/Runtime.h"
+#include "engine/draw/DrawList.h"
 #include "engine/input/InputRouter.h"
 #include "support/FrameObserver.h"
 
@@ -11,6 +13,27 @@ namespace {
 
 std::function<void()> beforeEachFrame;
 std::function<void()> afterEachFrame;
+
+struct Rest {
+  bool isResting = false;
+  int restedFrames = 0;
+  engine::DrawList picture;
+};
+std::optional<Rest> rest;
+
+void StepOrRest(engine::Runtime& runtime) {
+  if (!rest || runtime.NextDue() <= runtime.now() + kFrameSeconds) {
+    if (rest) rest->isResting = false;
+    return runtime.Step(kFrameSeconds);
+  }
+  if (std::exchange(rest->isResting, true)) {
+    runtime.Rest(kFrameSeconds);
+    ++rest->restedFrames;
+    return;
+  }
+  runtime.Draw(rest->picture);
+  runtime.StepBeforeRest(kFrameSeconds, rest->picture);
+}
 
 engine::InputRouter& Input() { return engine::Runtime::Current().input(); }
 
@@ -25,10 +48,14 @@ FrameObserver::FrameObserver(std::function<void()> afterFrame, std::function<voi
 
 FrameObserver::~FrameObserver() { beforeEachFrame = afterEachFrame = nullptr; }
 
+Resting::Resting() { rest.emplace(); }
+Resting::~Resting() { rest.reset(); }
+int Resting::restedFrames() { return rest ? rest->restedFrames : 0; }
+
 void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (beforeEachFrame) beforeEachFrame();
-    engine::Runtime::Current().Step(kFrameSeconds);
+    StepOrRest(engine::Runtime::Current());
     if (afterEachFrame) afterEachFrame();
   }
 }

@@ -9,6 +9,19 @@ namespace support {
 
 inline constexpr float kFrameSeconds = 1.0f / 60;
 
+/// While it lives, the frames in which nothing is due are rested through, as the real loop does: the clock moves on
+/// and no frame is stepped. The first frame of each rest is stepped, and must leave the picture as it was
+/// (`engine::Runtime::StepBeforeRest`). There is one at a time.
+class Resting final {
+ public:
+  Resting();
+  Resting(const Resting&) = delete;
+  ~Resting();
+
+  /// The frames that passed without a step.
+  static int restedFrames();
+};
+
 void Step(int frames = 1);
 void StepSeconds(float seconds);
 /// Steps until the condition holds. False when it still does not after the limit.

@@ -22,15 +22,20 @@ void InputRouter::Backspace() { _queue.push_back({Input::Kind::Backspace}); }
 
 bool InputRouter::Deliver() {
   _delivering.swap(_queue);  // what a listener queues waits for the next frame
-  const bool hasInput = !_delivering.empty();
-  DropPausedGestures();
+  bool hasWork = !_delivering.empty();
+  hasWork |= DropPausedGestures();
   for (const Input& input : _delivering) {
     Apply(input);
     DropPausedGestures();
   }
   _delivering.clear();
   for (const auto& gesture : _gestures) gesture->Drag();
-  return hasInput;
+  return hasWork;
+}
+
+bool InputRouter::HasWork() const {
+  return !_queue.empty() ||
+         std::ranges::any_of(_gestures, [](const auto& gesture) { return IsEndedByPause(*gesture); });
 }
 
 SceneObject* InputRouter::HitTest(Vec2 position) const {
@@ -74,9 +79,13 @@ void InputRouter::EndGesture(int pointerId, Vec2 position) {
   _gestures.erase(held);
 }
 
-void InputRouter::DropPausedGestures() {
-  if (Application::IsPaused()) CancelGestures([](const Gesture& gesture) { return !gesture.IsOnOverlay(); });
+bool InputRouter::DropPausedGestures() {
+  const std::size_t count = _gestures.size();
+  CancelGestures(&InputRouter::IsEndedByPause);
+  return _gestures.size() != count;
 }
+
+bool InputRouter::IsEndedByPause(const Gesture& gesture) { return Application::IsPaused() && !gesture.IsOnOverlay(); }
 
 void InputRouter::CancelGestures(const std::function<bool(const Gesture&)>& isCancelled) {
   for (auto& gesture : _gestures) {

@@ -30,10 +30,10 @@ class InputRouter final {
   void Backspace();
 
   /// Hit-tests each press as it is delivered, and makes at most one move per pointer. The overlay is tried first,
-  /// and while the application is paused it alone can be hit. Gives whether there was anything to deliver.
+  /// and while the application is paused it alone can be hit. Gives whether there was anything to do.
   bool Deliver();
-  /// Whether input waits for the next `Deliver`.
-  bool HasQueued() const { return !_queue.empty(); }
+  /// Whether the next `Deliver` has anything to do: input that waits, or a gesture that the pause ends.
+  bool HasWork() const;
 
   /// The object that a press at this point would land on, or null.
   SceneObject* HitTest(Vec2 position) const;
@@ -55,7 +55,8 @@ class InputRouter final {
   void BeginGesture(int pointerId, Vec2 position);
   void EndGesture(int pointerId, Vec2 position);
   void Track(int pointerId, Vec2 position);
-  void DropPausedGestures();
+  bool DropPausedGestures();
+  static bool IsEndedByPause(const Gesture& gesture);
   void CancelGestures(const std::function<bool(const Gesture&)>& isCancelled);
   template <class Method, class... Args>
   void TellTypingTarget(Method method, const Args&... args) const;

@@ -10,10 +10,10 @@ void BoxTrigger::OnEnable() { Runtime::Current().triggers().Add(*this); }
 void BoxTrigger::OnDisable() { Runtime::Current().triggers().Remove(*this); }
 void BoxTrigger::OnDestroy() { Runtime::Current().triggers().EndContactsOf(*this); }
 
-void BoxTrigger::SampleBounds() {
+Rect BoxTrigger::CurrentBounds() const {
   const Mat4& toWorld = transform().localToWorld();
   const Vec2 worldSize = glm::abs(Vec2(toWorld[0]) * size.x) + glm::abs(Vec2(toWorld[1]) * size.y);
-  _bounds = Rect::Around(transform().ToWorld({offset, 0}), worldSize);
+  return Rect::Around(transform().ToWorld({offset, 0}), worldSize);
 }
 
 }  // namespace engine

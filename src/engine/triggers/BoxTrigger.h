@@ -21,7 +21,8 @@ class BoxTrigger final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  void SampleBounds();
+  void SampleBounds() { _bounds = CurrentBounds(); }
+  Rect CurrentBounds() const;
 
   Rect _bounds;
 };

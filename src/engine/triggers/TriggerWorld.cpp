@@ -20,7 +20,8 @@ void TriggerWorld::EndContactsOf(const BoxTrigger& trigger) {
 
 bool TriggerWorld::Step() {
   for (BoxTrigger* trigger : _triggers) trigger->SampleBounds();
-  const std::vector<Contact> before = std::exchange(_contacts, FindContacts());
+  const std::vector<Contact> before =
+      std::exchange(_contacts, FindContacts([](const BoxTrigger& trigger) { return trigger.bounds(); }));
   bool hasRaised = false;
   for (const Contact& contact : before) {
     if (std::ranges::count(_contacts, contact) > 0) continue;
@@ -35,12 +36,19 @@ bool TriggerWorld::Step() {
   return hasRaised;
 }
 
-std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts() const {
+// The pairs are found in the same order each time, so that equal lists mean the same contacts.
+bool TriggerWorld::HasNews() const {
+  return FindContacts([](const BoxTrigger& trigger) { return trigger.CurrentBounds(); }) != _contacts;
+}
+
+std::vector<TriggerWorld::Contact> TriggerWorld::FindContacts(Rect (*boundsOf)(const BoxTrigger&)) const {
+  std::vector<Rect> bounds;
+  for (const BoxTrigger* trigger : _triggers) bounds.push_back(boundsOf(*trigger));
   std::vector<Contact> contacts;
-  for (BoxTrigger* own : _triggers) {
-    for (BoxTrigger* other : _triggers) {
-      if (&own->object() != &other->object() && own->bounds().Overlaps(other->bounds()))
-        contacts.push_back({own, other});
+  for (std::size_t own = 0; own < _triggers.size(); ++own) {
+    for (std::size_t other = 0; other < _triggers.size(); ++other) {
+      if (&_triggers[own]->object() != &_triggers[other]->object() && bounds[own].Overlaps(bounds[other]))
+        contacts.push_back({_triggers[own], _triggers[other]});
     }
   }
   return contacts;

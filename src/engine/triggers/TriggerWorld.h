@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Fwd.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class TriggerWorld {
 
   /// Samples every trigger's bounds, then raises the exits and after them the enters. Gives whether it raised any.
   bool Step();
+  /// Whether the next step would raise anything, as the boxes stand now.
+  bool HasNews() const;
 
  private:
   /// Each touching pair has two, one for either side to hear.
@@ -28,7 +31,8 @@ class TriggerWorld {
     bool operator==(const Contact&) const = default;
   };
 
-  std::vector<Contact> FindContacts() const;
+  /// The touching pairs, by the bounds that the function gives.
+  std::vector<Contact> FindContacts(Rect (*boundsOf)(const BoxTrigger&)) const;
   static void Tell(const Contact& contact, void (TriggerListener::*call)(BoxTrigger&));
 
   std::vector<BoxTrigger*> _triggers;
