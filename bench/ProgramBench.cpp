@@ -198,9 +198,10 @@ void Rest(benchmark::State& state, const Monitor& monitor) {
   }
   const std::string name = fmt::format("At rest, {} x {}", monitor.window.x, monitor.window.y);
   const std::string rounds = fmt::format("medians of {} rounds of {} s", shares.count(), kRestMeasuring.count());
+  Record({name + ": pictures drawn", static_cast<double>(pictures), 0, "",
+          fmt::format("in {} rounds of {} s", shares.count(), kRestMeasuring.count())});
   Record({name + ": share of one core", 100 * shares.Median(), 0.05, "%",
-          fmt::format("against {:.3f}% for a bare window beside it; {} pictures in all; {}", 100 * bareShares.Median(),
-                      pictures, rounds)});
+          fmt::format("against {:.3f}% for a bare window beside it; {}", 100 * bareShares.Median(), rounds)});
   Record({name + ": wake-ups a second", wakeUps.Median(), 2, "",
           fmt::format("against {:.1f} for the bare window; in the last round, by thread: {}", bareWakeUps.Median(),
                       byThread)});
@@ -253,9 +254,11 @@ void CountingDown(benchmark::State& state) {
       slotWakeUps.push_back(now - std::exchange(before, now));
     }
     const Quiet quiet = QuietPart(drawn, slotWakeUps);
-    if (quiet.slots == 0) throw std::runtime_error("The quake board is never still");
-    quietWakeUps.Add(quiet.wakeUps / (quiet.slots * std::chrono::duration<double>(kSlot).count()));
-    wakeUps.Add(watch.WakeUpsPerSecond());
+    const double all = watch.WakeUpsPerSecond();
+    wakeUps.Add(all);
+    // A board that is never still has no time between quakes, and all its wake-ups count.
+    quietWakeUps.Add(quiet.slots == 0 ? all
+                                      : quiet.wakeUps / (quiet.slots * std::chrono::duration<double>(kSlot).count()));
     shares.Add(watch.shareOfCore());
     pictureSeconds.Add(std::ranges::count(drawn, true) * std::chrono::duration<double>(kSlot).count());
   }
