@@ -5,6 +5,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/MeasuredGame.h"
 #include "bench/support/VirtualScreen.h"
+#include "bench/support/WakeUps.h"
 #include "level/LevelMovesCounter.h"
 #include "level/StoreKeys.h"
 #include "platform/FolderLock.h"
@@ -29,8 +30,12 @@ constexpr auto kStillness = 3s;
 constexpr auto kFirstBoardArrival = 8s;
 /// How long the processor time of a program is taken, each time it is started.
 constexpr auto kMeasuring = 8s;
-/// A board of few boxes, where the moves are soon so few that they pulse. No tutorial and no popup come with it.
-constexpr LevelPosition kPulsingBoard{.subLevel = 1, .level = 1};
+/// How long a program that should sleep is watched, each time it is started: long enough to catch a wake-up every few
+/// seconds.
+constexpr auto kRestMeasuring = 20s;
+/// The second board of level 1. No tutorial and no popup come with it, so nothing on it moves by itself. It has few
+/// boxes, so the moves are soon so few that they pulse.
+constexpr LevelPosition kSecondBoard{.subLevel = 1, .level = 1};
 
 struct Monitor {
   Vec2i size;
@@ -106,6 +111,13 @@ class Desktop final {
   support::TemporaryFolder _home;
 };
 
+/// The programs are watched on an X server of their own, which a machine may lack.
+bool CanWatchPrograms(benchmark::State& state) {
+  if (VirtualScreen::CanStart()) return true;
+  state.SkipWithError("skipped: the real program is watched under Xvfb, which this machine lacks");
+  return false;
+}
+
 double MillisecondsToFirstPicture(Desktop& desktop, std::unique_ptr<Process> (Desktop::*start)()) {
   const Stopwatch watch(CLOCK_MONOTONIC);
   const std::unique_ptr<Process> program = (desktop.*start)();
@@ -113,6 +125,7 @@ double MillisecondsToFirstPicture(Desktop& desktop, std::unique_ptr<Process> (De
 }
 
 void FirstPicture(benchmark::State& state) {
+  if (!CanWatchPrograms(state)) return;
   Desktop desktop(kCommonMonitor);
   Samples bare;
   Samples game;
@@ -125,6 +138,7 @@ void FirstPicture(benchmark::State& state) {
 }
 
 void PeakMemory(benchmark::State& state, const Monitor& monitor) {
+  if (!CanWatchPrograms(state)) return;
   Desktop desktop(monitor);
   while (state.KeepRunning()) {
     const double bare = desktop.StartBareWindow()->PeakMegabytes();
@@ -136,18 +150,123 @@ void PeakMemory(benchmark::State& state, const Monitor& monitor) {
   }
 }
 
-void Idle(benchmark::State& state) {
-  Desktop desktop(kCommonMonitor);
-  const std::unique_ptr<Process> game = desktop.StartGame();
-  desktop.WaitUntilStill();
+/// What a program costs while it is watched: its processor time and its wake-ups, over all its threads.
+class Watch final {
+ public:
+  explicit Watch(const Process& program) : _busy(program.StartStopwatch()), _wakeUps(program) {}
 
-  const Stopwatch elapsed(CLOCK_MONOTONIC);
-  const Stopwatch busy = game->StartStopwatch();
-  double pictures = 0;
-  while (state.KeepRunning()) pictures += desktop.screen.WaitForPicture(1s);
-  const std::string remark = fmt::format("over {:.0f} s", elapsed.milliseconds() / 1000);
-  Record({"Idle: pictures drawn", pictures, 0, "", remark});
-  Record({"Idle: share of one core", 100 * busy.milliseconds() / elapsed.milliseconds(), 3, "%", remark});
+  double seconds() const { return _elapsed.milliseconds() / 1000; }
+  double shareOfCore() const { return _busy.milliseconds() / _elapsed.milliseconds(); }
+  long LookAtWakeUps() { return _wakeUps.Look(); }
+  double WakeUpsPerSecond() { return LookAtWakeUps() / seconds(); }
+  std::string WakeUpsByThread() const { return _wakeUps.ByThread(seconds()); }
+
+ private:
+  Stopwatch _elapsed{CLOCK_MONOTONIC};
+  Stopwatch _busy;
+  WakeUps _wakeUps;
+};
+
+/// The level-1 board with nothing moving, beside a bare window that waits for events, both watched at once.
+void Rest(benchmark::State& state, const Monitor& monitor) {
+  if (!CanWatchPrograms(state)) return;
+  Desktop desktop(monitor, kSecondBoard);
+  Samples shares;
+  Samples wakeUps;
+  Samples bareShares;
+  Samples bareWakeUps;
+  int pictures = 0;
+  std::string byThread;
+  while (state.KeepRunning()) {
+    const std::unique_ptr<Process> bare = desktop.StartBareWindow();
+    desktop.StartOver();
+    const std::unique_ptr<Process> game = desktop.StartGame();
+    desktop.WaitUntilStill();
+    Watch gameWatch(*game);
+    Watch bareWatch(*bare);
+    // The threads are looked at each second, so that one which ends in between still counts.
+    while (gameWatch.seconds() < std::chrono::seconds(kRestMeasuring).count()) {
+      pictures += desktop.screen.WaitForPicture(1s);
+      gameWatch.LookAtWakeUps();
+      bareWatch.LookAtWakeUps();
+    }
+    shares.Add(gameWatch.shareOfCore());
+    wakeUps.Add(gameWatch.WakeUpsPerSecond());
+    bareShares.Add(bareWatch.shareOfCore());
+    bareWakeUps.Add(bareWatch.WakeUpsPerSecond());
+    byThread = gameWatch.WakeUpsByThread();
+  }
+  const std::string name = fmt::format("At rest, {} x {}", monitor.window.x, monitor.window.y);
+  const std::string rounds = fmt::format("medians of {} rounds of {} s", shares.count(), kRestMeasuring.count());
+  Record({name + ": pictures drawn", static_cast<double>(pictures), 0, "",
+          fmt::format("in {} rounds of {} s", shares.count(), kRestMeasuring.count())});
+  Record({name + ": share of one core", 100 * shares.Median(), 0.05, "%",
+          fmt::format("against {:.3f}% for a bare window beside it; {}", 100 * bareShares.Median(), rounds)});
+  Record({name + ": wake-ups a second", wakeUps.Median(), 2, "",
+          fmt::format("against {:.1f} for the bare window; in the last round, by thread: {}", bareWakeUps.Median(),
+                      byThread)});
+}
+
+/// A board whose earthquake counts down: it shakes for two seconds in every ten. Its wake-ups are taken in slots of
+/// this length, and told apart by whether a picture came near them.
+constexpr auto kSlot = 50ms;
+/// A slot as near as this to one in which a picture came counts with the picture, as the frames that find nothing left
+/// to draw after a change do.
+constexpr int kSlotsNearPicture = 5;
+
+/// The wake-ups of the slots that lie far from any picture.
+struct Quiet {
+  long wakeUps = 0;
+  int slots = 0;
+};
+
+Quiet QuietPart(const std::vector<bool>& drawn, const std::vector<long>& wakeUps) {
+  Quiet quiet;
+  for (std::size_t slot = 0; slot < drawn.size(); ++slot) {
+    const std::size_t from = slot - std::min<std::size_t>(slot, kSlotsNearPicture);
+    const std::size_t to = std::min(drawn.size(), slot + kSlotsNearPicture + 1);
+    if (std::any_of(drawn.begin() + from, drawn.begin() + to, std::identity())) continue;
+    quiet.wakeUps += wakeUps[slot];
+    ++quiet.slots;
+  }
+  return quiet;
+}
+
+void CountingDown(benchmark::State& state) {
+  if (!CanWatchPrograms(state)) return;
+  Desktop desktop(kCommonMonitor, FirstQuakeBoard());
+  Samples quietWakeUps;
+  Samples wakeUps;
+  Samples shares;
+  Samples pictureSeconds;
+  while (state.KeepRunning()) {
+    desktop.StartOver();
+    const std::unique_ptr<Process> game = desktop.StartGame();
+    desktop.WaitUntilStill();
+    Watch watch(*game);
+    std::vector<bool> drawn;
+    std::vector<long> slotWakeUps;
+    for (long before = 0; watch.seconds() < std::chrono::seconds(kRestMeasuring).count();) {
+      const auto end = std::chrono::steady_clock::now() + kSlot;
+      drawn.push_back(desktop.screen.WaitForPicture(kSlot));
+      std::this_thread::sleep_until(end);
+      const long now = watch.LookAtWakeUps();
+      slotWakeUps.push_back(now - std::exchange(before, now));
+    }
+    const Quiet quiet = QuietPart(drawn, slotWakeUps);
+    const double all = watch.WakeUpsPerSecond();
+    wakeUps.Add(all);
+    // A board that is never still has no time between quakes, and all its wake-ups count.
+    quietWakeUps.Add(quiet.slots == 0 ? all
+                                      : quiet.wakeUps / (quiet.slots * std::chrono::duration<double>(kSlot).count()));
+    shares.Add(watch.shareOfCore());
+    pictureSeconds.Add(std::ranges::count(drawn, true) * std::chrono::duration<double>(kSlot).count());
+  }
+  Record({"Quake counting down, 540 x 960: wake-ups a second", quietWakeUps.Median(), 2, "",
+          fmt::format("between quakes, more than {} ms from any picture; over all {} s, {:.1f} wake-ups a second and "
+                      "{:.2f}% of a core, with pictures in {:.1f} s of it; medians of {}",
+                      std::chrono::milliseconds(kSlot * kSlotsNearPicture).count(), kRestMeasuring.count(),
+                      wakeUps.Median(), 100 * shares.Median(), pictureSeconds.Median(), wakeUps.count())});
 }
 
 struct Drag {
@@ -192,7 +311,7 @@ Scene FirstBoardWithItsHand() {
 }
 
 Scene MovesPulsing() {
-  return {"The moves pulsing", kPulsingBoard, [drags = RehearsePulsing(kPulsingBoard)](Desktop& desktop) {
+  return {"The moves pulsing", kSecondBoard, [drags = RehearsePulsing(kSecondBoard)](Desktop& desktop) {
             desktop.WaitUntilStill();
             for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
           }};
@@ -214,11 +333,13 @@ Busyness WatchBusy(Desktop& desktop, const Process& program) {
   return {busy.milliseconds() / elapsed.milliseconds(), 1000 * pictures / elapsed.milliseconds()};
 }
 
-/// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns. The limit holds
-/// against the cheapest of them; the two others are told beside it, and so is a bare window that changes a few pixels
-/// each frame, which is as little as any frame can cost. The game's memory is held against a bare window's at the end
-/// of the last round.
+/// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns, and one that
+/// changes a few pixels each frame, which is as little as any frame can cost. The limit holds what the game takes above
+/// that least frame against what the cheapest full copy takes above it, since no drawing can save what a frame costs
+/// before anything is drawn; the two other copies are told beside it. The game's memory is held against a bare
+/// window's at the end of the last round.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
+  if (!CanWatchPrograms(state)) return;
   Desktop desktop(monitor, scene.start);
   std::array<Samples, kFloors.size()> floors;
   Samples least;
@@ -244,14 +365,14 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
   const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
   const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
-  Record({name, game.Median() / cheapest, 0.25, "x",
-          fmt::format("of a full copy's processor time: {:.1f}% of a core against {:.1f}% on the window's pixels, "
-                      "{:.1f}% with the software renderer, {:.1f}% with the default one, and {:.1f}% for a frame that "
-                      "changes 16 pixels; {:.0f} pictures a second against {:.0f}",
-                      percent(game), percent(floors[std::size_t(Floor::WindowPixels)]),
-                      percent(floors[std::size_t(Floor::SoftwareRenderer)]),
-                      percent(floors[std::size_t(Floor::DefaultRenderer)]), percent(least), pictures.Median(),
-                      floorPictures.Median())});
+  Record(
+      {name, (game.Median() - least.Median()) / (cheapest - least.Median()), 0.25, "x",
+       fmt::format("of a full copy's processor time, both above a frame that changes 16 pixels: {:.1f}% of a core "
+                   "against {:.1f}% on the window's pixels and {:.1f}% for the frame of 16 pixels; {:.1f}% with the "
+                   "software renderer, {:.1f}% with the default one; {:.0f} pictures a second against {:.0f}",
+                   percent(game), percent(floors[std::size_t(Floor::WindowPixels)]), percent(least),
+                   percent(floors[std::size_t(Floor::SoftwareRenderer)]),
+                   percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median(), floorPictures.Median())});
   const double bare = desktop.StartBareWindow()->PeakMegabytes();
   Record({name + ": peak memory", peak - bare, 80, "MB",
           fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});
@@ -260,7 +381,9 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
 BENCHMARK(FirstPicture)->Iterations(21);
 BENCHMARK_CAPTURE(PeakMemory, 540x960, kCommonMonitor)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, 1080x1920, kLargeMonitor)->Iterations(1);
-BENCHMARK(Idle)->Iterations(10);
+BENCHMARK_CAPTURE(Rest, 540x960, kCommonMonitor)->Iterations(3);
+BENCHMARK_CAPTURE(Rest, 1080x1920, kLargeMonitor)->Iterations(3);
+BENCHMARK(CountingDown)->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand540x960, kCommonMonitor, FirstBoardWithItsHand())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand1080x1920, kLargeMonitor, FirstBoardWithItsHand())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Pulse540x960, kCommonMonitor, MovesPulsing())->Iterations(3);

@@ -38,6 +38,8 @@ class MeasuredGame final {
 
 /// The shipped board with the most cells, and of those the most pieces.
 com::Vantrel::LevelPosition LargestBoard();
+/// The first shipped board with an earthquake.
+com::Vantrel::LevelPosition FirstQuakeBoard();
 void SavePosition(engine::KeyValueStore& store, com::Vantrel::LevelPosition position);
 
 }  // namespace bench

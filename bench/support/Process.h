@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ class Process final {
   Stopwatch StartStopwatch() const;
   /// The most that it has had resident. Throws when it has ended.
   double PeakMegabytes() const;
+
+  /// One of its threads, as the kernel counts it.
+  struct Thread {
+    std::string name;
+    long switches;  ///< off the processor, by waiting or by being put aside: each ends a wake-up
+  };
+  /// Those that run now, by id.
+  std::map<pid_t, Thread> Threads() const;
 
  private:
   pid_t _id = 0;

@@ -54,6 +54,8 @@ VirtualScreen::~VirtualScreen() {
   XCloseDisplay(_display);
 }
 
+bool VirtualScreen::CanStart() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
 bool VirtualScreen::WaitForPicture(std::chrono::milliseconds limit) {
   XDamageSubtract(_display, _damage, None, None);  // what was drawn before counts no more
   XSync(_display, False);

@@ -18,6 +18,9 @@ class VirtualScreen final {
   explicit VirtualScreen(engine::Vec2i size);
   ~VirtualScreen();
 
+  /// Whether the server is installed.
+  static bool CanStart();
+
   /// For a program's DISPLAY.
   const std::string& name() const { return _name; }
   /// False when no picture comes within the limit.
