@@ -1,3 +1,5 @@
+#include "engine/Runtime.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Tweens.h"
 #include "level/GamePlayManager.h"
 #include "powerups/tutorial/FTUEHandFxMove.h"
@@ -62,6 +64,18 @@ TEST_F(MoveHandTest, OnTheFirstLevelItGoesFromABoxToTheArrivedBoardUntilTheFirst
   player.HoldOverTray();
   player.Release();
   EXPECT_FALSE(StepUntil(IsShowing, 3));
+}
+
+// A hand that went on posing itself unseen would keep the game from resting.
+TEST_F(MoveHandTest, OnceItHasLeftTheBoardComesToRest) {
+  Launch();
+  ASSERT_TRUE(StepUntil(IsShowing));
+  Player player;
+  player.Grab(1);
+  player.HoldOverTray();
+  player.Release();
+  StepSeconds(3);
+  EXPECT_EQ(engine::Runtime::Current().NextDue(), engine::Time::kNever);
 }
 
 TEST_F(MoveHandTest, ItLeavesWhenAHintHasPlacedItsBox) {

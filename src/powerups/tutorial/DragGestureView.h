@@ -24,6 +24,8 @@ class DragGestureView final : public Component {
   References& references() { return _references; }
 
   void Begin(const DragGesture& gesture);
+  /// The hand has gone: until the next `Begin` nothing is posed, and nothing is due.
+  void End() { _state.gesture.reset(); }
 
  private:
   struct State {

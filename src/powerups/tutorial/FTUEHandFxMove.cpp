@@ -90,6 +90,7 @@ void FTUEHandFxMove::Hide() {
   _state.pendingShow.Kill();
   _state.firstLevelLesson.Stop();
   engine::Tweens::Kill(*_references.transformToMove);
+  _references.gestureView->End();
   SetPresent(*_references.canvasGroup, false);
 }
 
