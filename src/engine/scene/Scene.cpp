@@ -17,11 +17,8 @@ std::unique_ptr<SceneObject> Scene::MakeRoot(std::string name) {
 
 bool Scene::BeginFrame() {
   _schedule.BeginFrame();
-  std::erase_if(_updating, [](const Handle<Component>& component) {
-    using enum Component::Phase;
-    return !component ||
-           (component->Declines(Update) && component->Declines(Simulate) && component->Declines(LateUpdate));
-  });
+  std::erase_if(_updating,
+                [](const Handle<Component>& component) { return !component || DeclinesEveryUpdate(*component); });
   return StartNewComponents();
 }
 
@@ -57,6 +54,11 @@ void Scene::Run(Component::Phase phase, void (Component::*call)()) {
   }
 }
 
+bool Scene::DeclinesEveryUpdate(const Component& component) {
+  using enum Component::Phase;
+  return component.Declines(Update) && component.Declines(Simulate) && component.Declines(LateUpdate);
+}
+
 bool Scene::IsHeldByPause(const Component& component) const {
   return Application::IsPaused() && !component.object().IsWithin(*_overlay);
 }
@@ -76,10 +78,7 @@ double Scene::NextDue() const {
     if (doomed.object) due = std::min(due, doomed.due);
   }
   for (const Handle<Component>& component : _updating) {
-    using enum Component::Phase;
-    const bool declinesAll =
-        component && component->Declines(Update) && component->Declines(Simulate) && component->Declines(LateUpdate);
-    if (!isWaiting(component) || declinesAll) continue;
+    if (!isWaiting(component) || DeclinesEveryUpdate(*component)) continue;
     Contain(component.get(), [&] { due = std::min(due, component->NextChange()); });
   }
   return due;

@@ -47,6 +47,8 @@ class Scene final {
   bool StartNewComponents();
   void Enlist(Component& component);
   void Run(Component::Phase phase, void (Component::*call)());
+  /// One that neither updates, simulates nor updates late needs no turn of those, nor a due time.
+  static bool DeclinesEveryUpdate(const Component& component);
   bool IsHeldByPause(const Component& component) const;
   bool DestroyDue(double now);
   std::vector<Component*> CreatedComponents() const;

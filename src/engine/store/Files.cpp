@@ -150,13 +150,12 @@ fs::path SetAside(const fs::path& file) {
     const fs::path aside = WithSuffix(file, number == 1 ? ".bad" : fmt::format(".bad.{}", number));
     if (IsTaken(aside)) continue;
     if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-    if (errno == EINVAL) break;  // a file system that cannot rename so
+    if (errno == EINVAL) {  // a file system that cannot rename so: the name was free a moment ago
+      fs::rename(file, aside);
+      return aside;
+    }
     if (errno != EEXIST) ThrowError(file);
   }
-  fs::path aside = WithSuffix(file, ".bad");
-  for (int number = 2; IsTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".bad.{}", number));
-  fs::rename(file, aside);
-  return aside;
 }
 
 fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
