@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -146,7 +148,9 @@ Difference DifferenceOf(SDL_Surface& one, SDL_Surface& other) {
 class CardDrawing : public support::GameTest {
  protected:
   void SetUp() override {
-    setenv("DISPLAY", display.Variable().substr(std::string_view("DISPLAY=").size()).c_str(), /*overwrite=*/1);
+    SKIP_UNLESS_A_DISPLAY_CAN_START();
+    display.emplace();
+    setenv("DISPLAY", display->Variable().substr(std::string_view("DISPLAY=").size()).c_str(), /*overwrite=*/1);
     unsetenv("SDL_VIDEODRIVER");
     setenv("SNUGLOAD_PAINTER", "card", /*overwrite=*/1);
     setenv("LP_NUM_THREADS", "0",
@@ -206,7 +210,7 @@ class CardDrawing : public support::GameTest {
     ASSERT_TRUE(holds) << what;
   }
 
-  const VirtualDisplay display;
+  std::optional<VirtualDisplay> display;  ///< made once it is known that one can start
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<ShownPicture> shown;
   std::unique_ptr<platform::EventPump> events;

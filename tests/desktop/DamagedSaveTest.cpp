@@ -158,6 +158,7 @@ bool ShowsAWindowOtherThan(const VirtualDisplay& display, engine::Vec2i size) {
 
 // For one who started the game from the desktop, who would not see standard error.
 TEST(UnwritableFolder, IsToldInAWindowBeforePlayAndPlayIsTheirChoice) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
   const Home home;
   std::filesystem::create_directory_symlink("/proc", home.gameFolder());
   const VirtualDisplay display;

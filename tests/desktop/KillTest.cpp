@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <regex>
 #include <thread>
@@ -50,6 +51,7 @@ nlohmann::json SaveAsItStands(const Home& home) {
   return nlohmann::json::parse(engine::ReadFile(home.saveFile()).value_or(""), nullptr, /*allow_exceptions=*/false);
 }
 
+/// A player in a real window on the second board, with coins, ready to win it.
 class Kill : public testing::Test {
  protected:
   static constexpr int kCoins = 70;
@@ -60,8 +62,24 @@ class Kill : public testing::Test {
     return values;
   }
 
+  struct Played {
+    const VirtualDisplay display;
+    const Home home{SecondBoardWithCoins()};
+    RunningGame game{home, display.Variable()};
+    MousePlayer player{display, game, Rehearsal({0, 1, 1})};
+  };
+
+  // Made here rather than with the test, so that a machine where no display can start skips rather than fails.
+  void SetUp() override {
+    SKIP_UNLESS_A_DISPLAY_CAN_START();
+    _played.emplace();
+  }
+
+  Played& played() { return *_played; }
+
   void ExpectRelaunchAtOrAfter(int level) {
-    ASSERT_EQ(game.process().WaitForEnd(), -SIGKILL);
+    const Home& home = played().home;
+    ASSERT_EQ(played().game.process().WaitForEnd(), -SIGKILL);
     RunningGame relaunched(home, kNoWindow);
     relaunched.WaitForBoard();
     relaunched.process().Send(SIGTERM);
@@ -72,15 +90,14 @@ class Kill : public testing::Test {
     EXPECT_THAT(CutShortWrites(home, "save.json.bak"), testing::IsEmpty());
   }
 
-  const VirtualDisplay display;
-  const Home home{SecondBoardWithCoins()};
-  RunningGame game{home, display.Variable()};
-  MousePlayer player{display, game, Rehearsal({0, 1, 1})};
+ private:
+  std::optional<Played> _played;
 };
 
 TEST_F(Kill, WhileTheTruckLeavesKeepsTheWin) {
+  auto& [display, home, game, player] = played();
   player.PlayUpToTheLastDrop();
-  game.Await("Handling event: level_session_summary", [this] { display.Release(); });
+  game.Await("Handling event: level_session_summary", [&] { display.Release(); });
   game.process().Send(SIGKILL);
   ExpectRelaunchAtOrAfter(2);
 }
@@ -101,6 +118,7 @@ class KillWhileSaving : public Kill, public testing::WithParamInterface<Moment> 
 // the win or the save before it, with nothing left over.
 TEST_P(KillWhileSaving, LosesNothingThatWasSavedBefore) {
   const Moment& moment = GetParam();
+  auto& [display, home, game, player] = played();
   player.PlayUpToTheLastDrop();
   {
     const Tripwire tripwire(moment.isOnTheSave ? home.saveFile() : home.gameFolder(), moment.event, game.process());
@@ -142,6 +160,7 @@ TEST(KillDuringTheFirstLaunch, WhileTheIdIsWrittenLeavesNothingForGood) {
 // truck's fly-out, the result screen, and the payment. Continue is pressed all along, as an impatient player would.
 // The moment within each stretch is drawn afresh at each run, and a failure names it.
 TEST(KillAtRandom, AfterALevelsLastDropLosesNoCoinAndPaysOnce) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
   struct Stretch {
     std::string name;
     std::string start;  ///< what the game logs as it begins

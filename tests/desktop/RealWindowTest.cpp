@@ -9,6 +9,7 @@ namespace desktop {
 namespace {
 
 TEST(RealWindow, BoardsAreWonWithTheMouseAtAnySizeAndARelaunchResumes) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
   const VirtualDisplay display;
   const Home home;
   RunningGame game(home, display.Variable());

@@ -39,6 +39,7 @@ const Ending kEndings[] = {
 };
 
 TEST(SecondCopy, FindsTheFolderTakenSaysSoInAWindowAndWritesNothing) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
   const Home home(SaveAt({0, 1, 1}));
   RunningGame first(home, kNoWindow);
   first.WaitForBoard();

@@ -42,6 +42,18 @@ VirtualDisplay::VirtualDisplay()
   _name = fmt::format(":{}", *NumberIn(_server.Printed()));
 }
 
+bool VirtualDisplay::CanStart() {
+  static const bool canStart = [] {
+    try {
+      const VirtualDisplay display;
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }();
+  return canStart;
+}
+
 VirtualDisplay::~VirtualDisplay() {
   _server.Send(SIGTERM);  // so that it removes its socket
   _server.WaitForEnd();

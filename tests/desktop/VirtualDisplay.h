@@ -3,6 +3,10 @@
 #include "desktop/Process.h"
 #include "engine/base/Math.h"
 
+/// A test that needs a display skips where none can start, as where the X server is missing or cannot run.
+#define SKIP_UNLESS_A_DISPLAY_CAN_START() \
+  if (!desktop::VirtualDisplay::CanStart()) GTEST_SKIP() << "No virtual display can start here"
+
 namespace desktop {
 
 /// An X display of one's own, and a hand on its mouse. Points are in the game's window.
@@ -10,6 +14,9 @@ class VirtualDisplay final {
  public:
   VirtualDisplay();
   ~VirtualDisplay();
+
+  /// Whether one can start here. It is tried once, and the answer kept.
+  static bool CanStart();
 
   /// "DISPLAY=:N"
   std::string Variable() const { return "DISPLAY=" + _name; }
