@@ -95,6 +95,8 @@ void PixelPainter::EndFrame() {
   _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
   _stretched.EndFrame();
   _fresh.reset();
+  std::swap(_lastFresh, _nowFresh);
+  _nowFresh.clear();
 }
 
 void PixelPainter::Show() {
@@ -148,7 +150,8 @@ SDL_Surface* PixelPainter::Output() const {
 // by a fraction of a pixel. So a stretched copy is stretched whole, and cut as it is blended. It is kept, as stretching
 // costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
 // once for each. A large picture uncut is stretched afresh: it is seldom drawn again, and keeping it would take up the
-// memory.
+// memory, unless it was stretched afresh in the last frame drawn too: then it is drawn on every frame, as a card is
+// under something that moves over it all, and stretching it again each time would cost more than all the rest.
 void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, const Corners& points, Color tint) {
   const Vec2 size(texture.size());
   const Vec2 from = glm::min(points[1] * size, size - 1.0f);
@@ -163,7 +166,8 @@ void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, con
   const bool isCut = !_clip.Contains(target);
   const Stretch copy{texture.serial(),
                      {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
-  if (const SDL_Surface* stretched = Stretched(texture, copy, isCut || IsSmall(target)))
+  const bool isKept = isCut || IsSmall(target) || std::ranges::find(_lastFresh, copy) != _lastFresh.end();
+  if (const SDL_Surface* stretched = Stretched(texture, copy, isKept))
     raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
 }
 
@@ -186,6 +190,7 @@ const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const St
   const SDL_Rect source{left, top, width, height};
   SDL_SoftStretchLinear(&texture.pixels(), &source, made.get(), nullptr);
   if (!isKept) {
+    _nowFresh.push_back(copy);
     _fresh = std::move(made);
     return _fresh.get();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <vector>
 
 #include "platform/render/FrameCache.h"
 #include "platform/render/Painter.h"
@@ -70,6 +71,9 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   PixelRect _clip;
   FrameCache<Stretch, PixelTexture> _stretched;
   Owned<SDL_Surface> _fresh;  ///< a large picture stretched for one drawing
+  /// Of the large pictures stretched afresh: those of the last frame drawn, and those of this one.
+  std::vector<Stretch> _lastFresh;
+  std::vector<Stretch> _nowFresh;
 };
 
 }  // namespace platform
