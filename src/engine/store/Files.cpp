@@ -125,10 +125,12 @@ FileContents ReadOwnFileOrWhyNot(const fs::path& file) {
   return {.bytes = std::move(bytes), .error = bytes ? 0 : errno};
 }
 
+// Looked at before it is opened, since opening a device can do something of its own; and again once it is open, in case
+// the link was changed in between.
 std::optional<std::string> ReadThroughLink(const fs::path& file) {
-  if (!IsLink(file)) return std::nullopt;
-  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
+  if (!IsLink(file) || stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!opened || fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return ReadAll(opened);
 }
