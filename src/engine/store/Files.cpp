@@ -121,8 +121,9 @@ std::optional<std::string> ReadOwnFile(const fs::path& file) { return ReadOwnFil
 FileContents ReadOwnFileOrWhyNot(const fs::path& file) {
   const FileDescriptor opened = OpenOwnFile(file, Opening::Read);
   if (!opened) return {.error = errno};
-  std::optional<std::string> bytes = ReadAll(opened);
-  return {.bytes = std::move(bytes), .error = bytes ? 0 : errno};
+  FileContents contents{.bytes = ReadAll(opened)};
+  if (!contents.bytes) contents.error = errno;
+  return contents;
 }
 
 // Looked at before it is opened, since opening a device can do something of its own; and again once it is open, in case
