@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sdl.h"
+#include "platform/render/Region.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -12,9 +13,12 @@ class PixelTexture final : public Texture {
   PixelTexture(PixelTexture&&) = default;
 
   SDL_Surface& pixels() const { return *_pixels; }
+  /// The largest rectangle of texels that are all opaque, from the top left; empty when none is.
+  const PixelRect& opaquePart() const { return _opaquePart; }
 
  private:
   Owned<SDL_Surface> _pixels;
+  PixelRect _opaquePart;
 };
 
 }  // namespace platform

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define SNUGLOAD_EIGHTS 1
+#endif
 
 #include "platform/pictures/Pixels.h"
 
@@ -284,8 +288,29 @@ class TexelFinder {
   }
 #endif
 
+#if defined(SNUGLOAD_EIGHTS)
+  /// The same for eight pixels, where the processor has the wider operations.
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i EightAt(int x) const {
+    const __m256 centres = _mm256_add_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(0.5f));
+    const __m256i columns = EightTexels(centres, _stepX.x, _row.x, _last.x);
+    const __m256i rows = EightTexels(centres, _stepX.y, _row.y, _last.y);
+    const __m256i places = _mm256_madd_epi16(_mm256_or_si256(columns, _mm256_slli_epi32(rows, 16)),
+                                             _mm256_set1_epi32(static_cast<int>((_pitch / 4) << 16 | 1)));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(_pixels), places, 4);
+  }
+#endif
+
  private:
   static constexpr int kMost16 = 0x7FFF;
+#if defined(SNUGLOAD_EIGHTS)
+  [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i EightTexels(__m256 centres, float step, float start,
+                                                                                float last) {
+    const __m256 value = _mm256_add_ps(_mm256_mul_ps(centres, _mm256_set1_ps(step)), _mm256_set1_ps(start));
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(value, _mm256_setzero_ps()), _mm256_set1_ps(last)));
+  }
+#endif
 
   const std::uint8_t* _pixels;
   int _pitch;
@@ -298,10 +323,72 @@ class TexelFinder {
   bool _canGather = false;
 };
 
+#if defined(SNUGLOAD_EIGHTS)
+bool HasEights() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+[[gnu::target("avx2")]] __m256i Div255(__m256i lanes) {
+  lanes = _mm256_add_epi16(lanes, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), 8);
+}
+
+/// As `FourBlender`, eight at a time, to the very same values.
+template <TintKind kKind>
+class EightBlender {
+ public:
+  [[gnu::target("avx2")]] explicit EightBlender(Tint tint) {
+    const auto [r, g, b, a] = tint;
+    _tints = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  }
+
+  [[gnu::target("avx2"), gnu::always_inline]] inline void Over(std::uint32_t* to, __m256i pixels) const {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_srli_epi32(pixels, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) return;
+    if constexpr (kKind == TintKind::kNone) {
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255))) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
+        return;
+      }
+    }
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i low = BlendHalf(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(below, zero));
+    const __m256i high = BlendHalf(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(below, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque))));
+  }
+
+ private:
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendHalf(__m256i pixels, __m256i below) const {
+    if constexpr (kKind != TintKind::kNone) pixels = Div255(_mm256_mullo_epi16(pixels, _tints));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    const __m256i full = _mm256_set1_epi16(255);
+    return Div255(
+        _mm256_add_epi16(_mm256_mullo_epi16(pixels, alpha), _mm256_mullo_epi16(below, _mm256_sub_epi16(full, alpha))));
+  }
+
+  __m256i _tints;
+};
+
+/// Blends from `from` on, eight at a time, and gives where it stopped.
+template <TintKind kKind>
+[[gnu::target("avx2")]] int BlendEights(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
+  const EightBlender<kKind> blender(tint);
+  int x = from;
+  for (; x + 8 <= to; x += 8) blender.Over(row + x, texels.EightAt(x));
+  return x;
+}
+#endif
+
 /// Blends the texels of a run of pixels of a row, tinted.
 template <TintKind kKind>
 void BlendRun(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
   int x = from;
+#if defined(SNUGLOAD_EIGHTS)
+  if (texels.canTakeFours() && HasEights()) x = BlendEights<kKind>(row, x, to, texels, tint);
+#endif
 #if defined(__SSE2__)
   const FourBlender<kKind> blender(tint);
   if (texels.canTakeFours()) {
