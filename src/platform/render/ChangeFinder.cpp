@@ -11,6 +11,8 @@ using engine::Quad;
 /// the largest, so that a list of many small opaque quads costs little to compare.
 constexpr long kLeastCover = 64 * 64;
 constexpr std::size_t kMostCovers = 8;
+/// A cover smaller than this, such as a glyph's, is not looked at even as a slice of a larger one.
+constexpr long kLeastSlice = 8 * 8;
 
 /// What of `rect` lies outside `hole`, in at most four pieces: whole rows above and below it, and beside it in its
 /// rows.
@@ -67,7 +69,8 @@ void ChangeFinder::Find(std::span<const Quad> quads, const Looks& looks) {
 void ChangeFinder::FindWholeCovers() {
   _coverers.clear();
   for (std::size_t i = _lowestChange; i < _covers.size(); ++i) {
-    if (!_covers[i].IsEmpty() && _pairing.earlierOf()[i] != QuadPairing::kNone) _coverers.push_back({_covers[i], i});
+    if (_covers[i].Area() >= kLeastSlice && _pairing.earlierOf()[i] != QuadPairing::kNone)
+      _coverers.push_back({_covers[i], i});
   }
   for (bool isMerged = true; isMerged;) {
     isMerged = false;
