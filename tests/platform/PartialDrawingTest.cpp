@@ -174,7 +174,7 @@ TEST_F(PartialDrawingOfAScene, ATurningPictureIsDrawnAgainOnlyWhereNoOpaquePanel
   Transform& rays = add("Rays", Vec2(0), Vec2(2000), support::Data().sprites().Find("ui/rays"), Color{1, 1, 1});
   add("Card", {0, 300}, {700, 500}, panel, Color{1, 1, 1});
   add("Sign", {0, -250}, {600, 400}, nullptr, Color{1, 0, 0});
-  add("Veil", {0, -700}, {500, 200}, panel, Color{1, 1, 1, 0.5f});
+  add("Veil", {0, -700}, {600, 400}, panel, Color{1, 1, 1, 0.5f});
   Transform& spark = add("Spark", {0, 300}, {60, 60}, nullptr, Color{1, 1, 0});
   DrawBoth();
   for (int frame = 1; frame <= 12; ++frame) {
@@ -182,7 +182,7 @@ TEST_F(PartialDrawingOfAScene, ATurningPictureIsDrawnAgainOnlyWhereNoOpaquePanel
     if (frame > 6) spark.SetAnchoredPosition({10.0f * frame, 300});
     const Region& drawn = DrawBoth();
     ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
-    EXPECT_TRUE(reaches(drawn, insideOf({0, -700}, {500, 200}))) << "under the veil, frame " << frame;
+    EXPECT_TRUE(reaches(drawn, insideOf({0, -700}, {600, 400}))) << "under the veil, frame " << frame;
     EXPECT_FALSE(reaches(drawn, insideOf({0, -250}, {600, 400}))) << "under the sign, frame " << frame;
     EXPECT_EQ(reaches(drawn, insideOf({0, 300}, {700, 500})), frame > 6) << "under the card, frame " << frame;
   }
