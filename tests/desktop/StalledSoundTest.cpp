@@ -58,13 +58,14 @@ class StalledSound : public testing::Test {
   std::optional<Played> _played;
 };
 
-// As a hung server or a switch of devices does while the game is silent: the next sound, which would open the
-// device, comes late or never, and every box is still picked up and dropped.
-TEST_F(StalledSound, WhileSilentLosesNoDropNorTheQuit) {
+// As a hung server or a switch of devices does while the game is silent. The next sound waits on the server to open
+// the device, until it gives up, and the game plays on meanwhile: no pick-up nor drop of the board waited for that.
+TEST_F(StalledSound, WhileSilentHoldsUpNoDropNorTheQuit) {
   auto& [display, server, home, game, player] = played();
   game.WaitFor("silence", [&] { return server.Streams() == 0; });
   server.Stop();
   WinUpToTheResultScreen();
+  EXPECT_EQ(game.TimesLogged("The sound card could not be opened again"), 0) << "the board waited on the sound";
   ExpectTheQuitToKeepAll();
 }
 
