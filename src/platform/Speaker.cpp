@@ -184,12 +184,26 @@ void Serve(SpeakerMailbox& mailbox) {
   }
 }
 
-// The mailbox is held here as well, since the game may have let it go while this hung on the server.
-void RunSoundThread(const std::shared_ptr<SpeakerMailbox>& mailbox) {
-  Serve(*mailbox);
-  const std::lock_guard lock(mailbox->mutex);
-  mailbox->hasClosed = true;
-  mailbox->changed.notify_all();
+// The mailbox is held here as well, since the game may have let it go while this hung on the server. An SDL thread,
+// rather than a plain one, so that SDL frees what it keeps for the thread, and signals go to the game's thread.
+int RunSoundThread(void* held) {
+  const std::unique_ptr<std::shared_ptr<SpeakerMailbox>> mailbox(static_cast<std::shared_ptr<SpeakerMailbox>*>(held));
+  Serve(**mailbox);
+  const std::lock_guard lock((*mailbox)->mutex);
+  (*mailbox)->hasClosed = true;
+  (*mailbox)->changed.notify_all();
+  return 0;
+}
+
+SDL_Thread* StartSoundThread(const std::shared_ptr<SpeakerMailbox>& mailbox) {
+  auto held = std::make_unique<std::shared_ptr<SpeakerMailbox>>(mailbox);
+  SDL_Thread* thread = SDL_CreateThread(&RunSoundThread, "sound", held.get());
+  if (thread) {
+    held.release();
+  } else {
+    engine::Log("Playing without sound: {}", SDL_GetError());
+  }
+  return thread;
 }
 
 /// What the sound's thread has to tell, written on the game's thread.
@@ -214,11 +228,11 @@ void Leave(SpeakerMailbox& mailbox, Request request) {
 
 }  // namespace
 
-Speaker::Speaker()
-    : _mailbox(std::make_shared<SpeakerMailbox>()), _thread([mailbox = _mailbox] { RunSoundThread(mailbox); }) {}
+Speaker::Speaker() : _mailbox(std::make_shared<SpeakerMailbox>()), _thread(StartSoundThread(_mailbox)) {}
 
 // The game has saved before this: waiting here may keep the window up a moment longer, but loses nothing.
 Speaker::~Speaker() {
+  if (!_thread) return;
   std::unique_lock lock(_mailbox->mutex);
   _mailbox->isQuitting = true;
   _mailbox->changed.notify_all();
@@ -227,9 +241,9 @@ Speaker::~Speaker() {
   // A thread that hangs on the server might never be joined. It holds nothing of the game's, so the program may end
   // under it.
   if (hasClosed) {
-    _thread.join();
+    SDL_WaitThread(_thread, nullptr);
   } else {
-    _thread.detach();
+    SDL_DetachThread(_thread);
   }
   LogWhatHappened(*_mailbox);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "engine/system/Audio.h"
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -28,7 +29,7 @@ class Speaker final {
 
  private:
   std::shared_ptr<SpeakerMailbox> _mailbox;
-  std::thread _thread;
+  SDL_Thread* _thread;  ///< none where no thread could start, and then silent
 };
 
 }  // namespace platform
