@@ -45,7 +45,7 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
 bool Play() {
   std::string whyNoFolder;
   const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
-  const platform::FolderLock lock(folder);
+  platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
   if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock); !why.empty()) {
     if (!AskToPlayUnsaved(why, data.folder())) return false;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/FolderLock.h"
 #include "platform/PlayerFiles.h"
@@ -9,10 +10,14 @@ namespace platform {
 namespace {
 
 /// As the game opens them, having locked the folder first.
-PlayerFiles Open(const std::optional<std::filesystem::path>& folder) {
-  const FolderLock lock(folder);
-  return PlayerFiles(folder, lock);
-}
+struct Open {
+  explicit Open(const std::optional<std::filesystem::path>& folder) : lock(folder), files(folder, lock) {}
+
+  const std::string& deviceId() const { return files.deviceId(); }
+
+  FolderLock lock;
+  PlayerFiles files;
+};
 
 TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
   const support::TemporaryFolder folder;
@@ -40,7 +45,7 @@ TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
   const support::TemporaryFolder folder;
   {
     const support::FullDisk full;
-    const PlayerFiles files = Open(folder.path());
+    const Open opened(folder.path());
   }
   EXPECT_FALSE(exists(folder / "device-id"));
 }
@@ -55,18 +60,47 @@ TEST(PlayerFilesTest, AnIdWithASecondNameIsReplacedAndTheOtherNameLeft) {
   EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
 }
 
-// Before play, the game itself tells the player that nothing will be saved.
-TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorks) {
+// Before play, the game itself tells the player that nothing will be saved, and the player chooses to play all the
+// same: a folder that can be written later must not have it saved after all, nor must two copies that play so.
+TEST(PlayerFilesTest, ACopyThatStartsUnsavedStaysUnsaved) {
+  const support::TemporaryFolder noRoom;
+  const support::TemporaryFolder readOnly;
+  std::optional<Open> opened;
+  {
+    const support::FullDisk full;
+    opened.emplace(noRoom.path());
+  }
+  std::vector<std::pair<std::filesystem::path, Open*>> copies{{noRoom.path(), &*opened}};
+  std::optional<Open> first;
+  std::optional<Open> second;
+  if (geteuid() != 0) {  // root writes where the mode says nobody may
+    permissions(readOnly.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    first.emplace(readOnly.path());
+    second.emplace(readOnly.path());
+    permissions(readOnly.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    copies.insert(copies.end(), {{readOnly.path(), &*first}, {readOnly.path(), &*second}});
+  }
+  for (const auto& [folder, copy] : copies) {
+    SCOPED_TRACE(folder);
+    EXPECT_THAT(copy->lock.unwritable(), testing::StartsWith(folder.string() + " cannot be written"));
+    testing::internal::CaptureStderr();
+    copy->files.store().SetInt("level", 2);
+    copy->files.store().Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(copy->files.store().GetInt("level"), 2);
+    EXPECT_EQ(copy->files.store().whyUnsaved(), "");
+    EXPECT_FALSE(exists(folder / "save.json"));
+  }
+}
+
+TEST(PlayerFilesTest, WithoutAFolderTheStoreWorksInMemory) {
   for (const auto& folder : std::vector<std::optional<std::filesystem::path>>{std::nullopt, "/dev/null/snugload"}) {
     testing::internal::CaptureStderr();
-    PlayerFiles files = Open(folder);
-    files.store().SetInt("level", 2);
-    files.store().Flush();
-    const std::string printed = testing::internal::GetCapturedStderr();
-    if (folder) {
-      EXPECT_THAT(printed, testing::ContainsRegex("^error: Progress could not be saved"));
-    }
-    EXPECT_EQ(files.store().GetInt("level"), 2);
+    Open opened(folder);
+    opened.files.store().SetInt("level", 2);
+    opened.files.store().Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(opened.files.store().GetInt("level"), 2);
   }
 }
 
@@ -91,7 +125,8 @@ TEST(PlayerFilesTest, WhatInterruptedSavesAndIdWritesLeftIsRemovedOnlyWhileTheFo
     if (isHeld) {
       Open(folder.path());
     } else {
-      PlayerFiles(folder.path(), FolderLock(std::nullopt));
+      FolderLock none(std::nullopt);
+      PlayerFiles(folder.path(), none);
     }
 
     for (const std::string& name : leftovers) EXPECT_EQ(exists(folder / name), !isHeld) << name;

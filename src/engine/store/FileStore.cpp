@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/Files.h"
+#include "engine/store/WriteGuard.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -69,7 +70,8 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
     : KeyValueStore(std::move(contents.values)),
       _file(std::move(file)),
       _log(log),
-      _unreadable(std::move(contents.unreadable)) {
+      _unreadable(std::move(contents.unreadable)),
+      _left(ReadOwnFile(_file)) {
   for (const fs::path& unreadable : _unreadable) {
     std::string_view outcome = "The game starts anew.";
     if (unreadable == _file) outcome = "Its backup is used, if there is one.";
@@ -94,21 +96,43 @@ FileStore::Contents FileStore::Load(const fs::path& file) {
   return contents;
 }
 
-bool FileStore::Write(const Values& values) {
+std::string FileStore::Write(const Values& values) {
+  if (std::string refusal = WhyNotWriteHere(); !refusal.empty()) return refusal;
   try {
     Replace(values);
-    _lastWriteFailed = false;
+    _lastFailure.clear();
+    return {};
   } catch (const std::system_error& failure) {
-    // The player hears of it once, not after every move.
-    const LogLevel level = std::exchange(_lastWriteFailed, true) ? LogLevel::Warning : LogLevel::Error;
+    std::string why = fmt::format("Progress cannot be saved: {}.", failure.code().message());
+    // The player hears of each cause once, not after every move.
+    const LogLevel level = why == _lastFailure ? LogLevel::Warning : LogLevel::Error;
     _log.Write(level, fmt::format("Progress could not be saved: {}", failure.what()));
+    _lastFailure = why;
+    return why;
   }
-  return !_lastWriteFailed;
+}
+
+// What another copy, or a hand that restored the folder, has put there since this copy last wrote is newer than what
+// this copy has. From then on it writes nothing, and lets the folder go to a copy started afresh.
+std::string FileStore::WhyNotWriteHere() {
+  if (!_refusal.empty()) return _refusal;
+  std::string why = _guard ? _guard->Hold() : "";
+  if (why.empty()) {
+    // Only a save of the game's own counts: something else in the way is set aside, as at launch.
+    const std::optional<std::string> present = ReadOwnFile(_file);
+    if (!present || present == _left) return {};
+    why = "the save was replaced while the game ran";
+  }
+  if (_guard) _guard->Release();
+  _refusal = fmt::format("Progress is no longer saved: {}.", why);
+  _log.Write(LogLevel::Error, fmt::format("{} Nothing more is written to {}.", _refusal, _file.string()));
+  return _refusal;
 }
 
 // The rename replaces the save in one step, and the folder's sync puts that on the disk before the flush returns.
 void FileStore::Replace(const Values& values) {
-  const fs::path written = WriteFreshFileBeside(_file, ToText(values));
+  std::string text = ToText(values);
+  const fs::path written = WriteFreshFileBeside(_file, text);
   try {
     NoteWhatIsInTheWay();
     SetUnreadableFilesAside();
@@ -119,6 +143,7 @@ void FileStore::Replace(const Values& values) {
     fs::remove(written, ignored);
     throw;
   }
+  _left = std::move(text);
   SyncFolderOf(_file);
 }
 

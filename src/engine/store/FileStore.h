@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class LogSink;
+class WriteGuard;
 
 /// Keeps the values in one flat JSON file. At every instant its name holds a complete save, the last flush or the one
 /// before it, and once a flush has returned, neither a kill nor a power cut undoes it. The previous good file is kept
@@ -23,6 +26,9 @@ class FileStore final : public KeyValueStore {
   /// the game that has the folder to itself: another's flush may be under way.
   int RemoveLeftovers() const;
 
+  /// Has the guard asked before each write, which it must outlive.
+  void GuardWith(WriteGuard& guard) { _guard = &guard; }
+
  private:
   using Paths = std::vector<std::filesystem::path>;
 
@@ -36,7 +42,8 @@ class FileStore final : public KeyValueStore {
 
   static Contents Load(const std::filesystem::path& file);
 
-  bool Write(const Values& values) override;
+  std::string Write(const Values& values) override;
+  std::string WhyNotWriteHere();
   void Replace(const Values& values);
   std::filesystem::path Backup() const;
   void NoteWhatIsInTheWay();
@@ -45,7 +52,12 @@ class FileStore final : public KeyValueStore {
   std::filesystem::path _file;
   LogSink& _log;
   Paths _unreadable;
-  bool _lastWriteFailed = false;
+  std::string _lastFailure;
+  WriteGuard* _guard = nullptr;
+  /// What this copy last read or wrote at the file's name, where that was a file of the game's own.
+  std::optional<std::string> _left;
+  /// Why this copy writes nothing more, once that is so.
+  std::string _refusal;
 };
 
 }  // namespace engine

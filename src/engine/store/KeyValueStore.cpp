@@ -31,7 +31,12 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-  if (_changed && Write(_values)) _changed = false;
+  if (!_changed) return;
+  std::string whyUnsaved = Write(_values);
+  _changed = !whyUnsaved.empty();
+  if (whyUnsaved == _whyUnsaved) return;
+  _whyUnsaved = std::move(whyUnsaved);
+  _savingChanged.Raise();
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
