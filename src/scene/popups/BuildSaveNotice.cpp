@@ -10,7 +10,7 @@ namespace com::Vantrel {
 void BuildSaveNotice(SceneBuilder& scene) {
   const Kit& kit = scene.kit;
   constexpr Vec2 kSize{1000, 120};
-  SceneObject& line = AddGroup(scene.layers.notices, "SaveNotice", {0, 600}, kSize);
+  SceneObject& line = AddGroup(scene.layers.notices, "SaveNotice", {0, 550}, kSize);
   auto& strip = line.Add<engine::Image>(nullptr, kit.palette().ink.WithAlpha(0.85f));
   engine::Text::Style style = kit.Outlined(40);
   style.wraps = true;
