@@ -1,11 +1,14 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/PlayerFolder.h"
 
@@ -17,11 +20,11 @@ namespace fs = std::filesystem;
 /// Nobody moves the game's lock file, so it changes under a copy only by a hand from outside.
 constexpr int kTries = 3;
 
-/// Why no file of that many bytes can be made beside `file`; nothing when one can. Asking for permission would not
-/// do: root has every permission, yet makes no file in /proc; nor would asking for room, which a quota may withhold.
-std::optional<std::string> WhyNothingCanBeMadeBeside(const fs::path& file, std::size_t bytes = 0) {
+/// Why no file can be made beside `file`; nothing when one can. Asking for permission would not do: root has every
+/// permission, yet makes no file in /proc.
+std::optional<std::string> WhyNothingCanBeMadeBeside(const fs::path& file) {
   try {
-    fs::remove(engine::WriteFreshFileBeside(file, std::string(bytes, '\n')));
+    fs::remove(engine::WriteFreshFileBeside(file, ""));
     return std::nullopt;
   } catch (const std::system_error& failure) {
     return failure.code().message();
@@ -29,11 +32,23 @@ std::optional<std::string> WhyNothingCanBeMadeBeside(const fs::path& file, std::
 }
 
 /// A save grows little in a run: the room that it takes now and a little more is what the next one needs.
-std::size_t RoomForASave(const fs::path& folder) {
-  constexpr std::size_t kGrowth = 4096;
+std::uintmax_t RoomForASave(const fs::path& folder) {
+  constexpr std::uintmax_t kGrowth = 4096;
   std::error_code missing;
   const std::uintmax_t size = fs::file_size(folder / PlayerFolder::kSave, missing);
-  return (missing ? 0 : static_cast<std::size_t>(size)) + kGrowth;
+  return (missing ? 0 : size) + kGrowth;
+}
+
+/// An empty file can be made on a disk without a byte free, and an old one held on a disk without a file free. The
+/// disk is asked rather than tried, which would write a file before the game's own at each launch; a quota it does not
+/// tell, and a save that fails for it is told during play.
+std::optional<std::string> WhyNoRoomForASave(const fs::path& folder) {
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return std::nullopt;      // then the save's own write tells what is wrong
+  const bool hasAFileFree = disk.f_files == 0 || disk.f_favail > 0;  // some file systems count no files at all
+  const bool hasRoom = std::uintmax_t{disk.f_bavail} * disk.f_frsize >= RoomForASave(folder);
+  if (hasAFileFree && hasRoom) return std::nullopt;
+  return std::strerror(ENOSPC);
 }
 
 /// What stands at the name, in the player's words.
@@ -77,9 +92,12 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
                     "could write over this one's progress.",
                     file.string(), failure.code().message()));
   }
-  // A lock file that was there before can be held in a folder where nothing new can be made, and an empty file can be
-  // made on a disk that has no room for a save.
-  if (const auto reason = WhyNothingCanBeMadeBeside(file, RoomForASave(*folder))) NoteUnwritable(*reason);
+  // A lock file that was there before can be held in a folder where nothing new can be made.
+  if (access(folder->c_str(), W_OK) != 0) {
+    NoteUnwritable(std::strerror(errno));
+  } else if (const auto reason = WhyNoRoomForASave(*folder)) {
+    NoteUnwritable(*reason);
+  }
   // With the folder held, no other copy is trying whether it can be written.
   engine::RemoveLeftoverFreshFiles(file);
 }

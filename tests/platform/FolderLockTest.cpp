@@ -57,20 +57,6 @@ TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALockAndSaysWhy) {
   EXPECT_EQ(FolderLock(writable.path()).unwritable(), "");
 }
 
-// An empty file can be made on a disk with no room for a save: what a save needs is tried.
-TEST(FolderLockTest, AFolderWithoutRoomForASaveCannotBeWritten) {
-  const support::TemporaryFolder folder;
-  folder.Write("save.json", "{}");
-  std::optional<FolderLock> lock;
-  {
-    const support::FullDisk full(1024);
-    lock.emplace(folder.path());
-  }
-  EXPECT_TRUE(lock->Holds(folder.path()));
-  EXPECT_EQ(lock->unwritable(), fmt::format("{} cannot be written (File too large)", folder.path().string()));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "the save and the lock";
-}
-
 // The folder changed under a running copy, as a player or a tool that syncs it does.
 TEST(FolderLockTest, ALockThatNoLongerStandsAtItsNameIsTakenAgainOnlyWhereNoOtherCopyHoldsIt) {
   namespace fs = std::filesystem;

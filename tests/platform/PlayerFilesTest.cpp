@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/FolderLock.h"
@@ -60,37 +61,46 @@ TEST(PlayerFilesTest, AnIdWithASecondNameIsReplacedAndTheOtherNameLeft) {
   EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
 }
 
-// Before play, the game itself tells the player that nothing will be saved, and the player chooses to play all the
-// same: a folder that can be written later must not have it saved after all, nor must two copies that play so.
-TEST(PlayerFilesTest, ACopyThatStartsUnsavedStaysUnsaved) {
-  const support::TemporaryFolder noRoom;
-  const support::TemporaryFolder readOnly;
-  std::optional<Open> opened;
-  {
-    const support::FullDisk full;
-    opened.emplace(noRoom.path());
+/// While it lasts, this process can open no file more: as for root in a folder where nothing can be made.
+class NoFileOpens final {
+ public:
+  NoFileOpens() {
+    getrlimit(RLIMIT_NOFILE, &_before);
+    const int lowestFree = dup(STDIN_FILENO);
+    close(lowestFree);
+    rlimit none = _before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    setrlimit(RLIMIT_NOFILE, &none);
   }
-  std::vector<std::pair<std::filesystem::path, Open*>> copies{{noRoom.path(), &*opened}};
+  NoFileOpens(const NoFileOpens&) = delete;
+  ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &_before); }
+
+ private:
+  rlimit _before{};
+};
+
+// Before play, the game itself tells the player that nothing will be saved, and the player chooses to play all the
+// same: a folder that can be written later must not have it saved after all, by either of two copies that play so.
+TEST(PlayerFilesTest, ACopyThatStartsUnsavedStaysUnsaved) {
+  const support::TemporaryFolder folder;
   std::optional<Open> first;
   std::optional<Open> second;
-  if (geteuid() != 0) {  // root writes where the mode says nobody may
-    permissions(readOnly.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    first.emplace(readOnly.path());
-    second.emplace(readOnly.path());
-    permissions(readOnly.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    copies.insert(copies.end(), {{readOnly.path(), &*first}, {readOnly.path(), &*second}});
+  {
+    const NoFileOpens none;
+    first.emplace(folder.path());
+    second.emplace(folder.path());
   }
-  for (const auto& [folder, copy] : copies) {
-    SCOPED_TRACE(folder);
-    EXPECT_THAT(copy->lock.unwritable(), testing::StartsWith(folder.string() + " cannot be written"));
+  for (Open* copy : {&*first, &*second}) {
+    EXPECT_EQ(copy->lock.unwritable(),
+              fmt::format("{} cannot be written (Too many open files)", folder.path().string()));
     testing::internal::CaptureStderr();
     copy->files.store().SetInt("level", 2);
     copy->files.store().Flush();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(copy->files.store().GetInt("level"), 2);
     EXPECT_EQ(copy->files.store().whyUnsaved(), "");
-    EXPECT_FALSE(exists(folder / "save.json"));
   }
+  EXPECT_FALSE(exists(folder / "save.json"));
 }
 
 TEST(PlayerFilesTest, WithoutAFolderTheStoreWorksInMemory) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/store/Files.h"
 #include "engine/store/WriteGuard.h"
@@ -64,6 +65,13 @@ void KeepAsBackup(const fs::path& file, const fs::path& backup) {
 
 }  // namespace
 
+/// A look at a file that opens nothing: a save is never opened only to be read while the game writes.
+std::optional<FileStore::Seen> FileStore::LookAt(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return Seen{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 FileStore::FileStore(const fs::path& file, LogSink& log) : FileStore(file, log, Load(file)) {}
 
 FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
@@ -71,7 +79,8 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
       _file(std::move(file)),
       _log(log),
       _unreadable(std::move(contents.unreadable)),
-      _left(ReadOwnFile(_file)) {
+      _left(ReadOwnFile(_file)),
+      _seen(LookAt(_file)) {
   for (const fs::path& unreadable : _unreadable) {
     std::string_view outcome = "The game starts anew.";
     if (unreadable == _file) outcome = "Its backup is used, if there is one.";
@@ -118,7 +127,10 @@ std::string FileStore::WhyNotWriteHere() {
   if (!_refusal.empty()) return _refusal;
   std::string why = _guard ? _guard->Hold() : "";
   if (why.empty()) {
-    // Only a save of the game's own counts: something else in the way is set aside, as at launch.
+    // Only a save of the game's own counts: something else in the way is set aside, as at launch. The same bytes
+    // under another name, as a tool that merges equal files leaves them, hold nothing newer.
+    const std::optional<Seen> seen = LookAt(_file);
+    if (!seen || seen == _seen) return {};
     const std::optional<std::string> present = ReadOwnFile(_file);
     if (!present || present == _left) return {};
     why = "the save was replaced while the game ran";
@@ -144,6 +156,7 @@ void FileStore::Replace(const Values& values) {
     throw;
   }
   _left = std::move(text);
+  _seen = LookAt(_file);
   SyncFolderOf(_file);
 }
 

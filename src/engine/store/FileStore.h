@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ class FileStore final : public KeyValueStore {
  private:
   using Paths = std::vector<std::filesystem::path>;
 
+  /// Which file stood at a name, and as it was then.
+  struct Seen {
+    std::uintmax_t device, inode;
+    std::intmax_t size, seconds, nanoseconds;
+
+    bool operator==(const Seen&) const = default;
+  };
+
   struct Contents {
     Values values;
     Paths unreadable;
@@ -41,6 +50,7 @@ class FileStore final : public KeyValueStore {
   FileStore(std::filesystem::path file, LogSink& log, Contents contents);
 
   static Contents Load(const std::filesystem::path& file);
+  static std::optional<Seen> LookAt(const std::filesystem::path& file);
 
   std::string Write(const Values& values) override;
   std::string WhyNotWriteHere();
@@ -56,6 +66,7 @@ class FileStore final : public KeyValueStore {
   WriteGuard* _guard = nullptr;
   /// What this copy last read or wrote at the file's name, where that was a file of the game's own.
   std::optional<std::string> _left;
+  std::optional<Seen> _seen;
   /// Why this copy writes nothing more, once that is so.
   std::string _refusal;
 };
