@@ -32,11 +32,11 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Flush() {
   if (!_changed) return;
-  std::string whyUnsaved = Write(_values);
-  _changed = !whyUnsaved.empty();
-  if (whyUnsaved == _whyUnsaved) return;
-  _whyUnsaved = std::move(whyUnsaved);
-  _savingChanged.Raise();
+  std::string failure = Write(_values);
+  _changed = !failure.empty();
+  if (failure == _flushFailure) return;
+  _flushFailure = std::move(failure);
+  _flushFailureChanged.Raise();
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {

@@ -34,13 +34,13 @@ class KeyValueStore {
 
   /// Why what the player does is not kept, in words for them; empty while flushes keep it. A flush that cannot write
   /// sets it, and one that writes clears it.
-  const std::string& whyUnsaved() const { return _whyUnsaved; }
-  /// Raised when `whyUnsaved` changes: once for each cause of failure, not at each flush that fails, and once more
+  const std::string& flushFailure() const { return _flushFailure; }
+  /// Raised when `flushFailure` changes: once for each cause of failure, not at each flush that fails, and once more
   /// when a flush writes again.
-  const Event<>& SavingChanged() const { return _savingChanged; }
+  const Event<>& FlushFailureChanged() const { return _flushFailureChanged; }
 
  protected:
-  /// Empty when the values were written; otherwise why not, as `whyUnsaved` gives it.
+  /// Empty when the values were written; otherwise why not, as `flushFailure` gives it.
   virtual std::string Write(const Values&) { return {}; }
 
  private:
@@ -48,8 +48,8 @@ class KeyValueStore {
 
   Values _values;
   bool _changed = false;
-  std::string _whyUnsaved;
-  Event<> _savingChanged;
+  std::string _flushFailure;
+  Event<> _flushFailureChanged;
 };
 
 /// The running game's store.

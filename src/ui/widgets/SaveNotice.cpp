@@ -8,13 +8,13 @@ namespace com::Vantrel {
 
 // A failure may come before this is made, as the first board's save does on a slow launch.
 void SaveNotice::OnCreate() {
-  engine::Store().SavingChanged().Subscribe(*this, &SaveNotice::Tell);
+  engine::Store().FlushFailureChanged().Subscribe(*this, &SaveNotice::Tell);
   ShowLine(false);
-  if (!engine::Store().whyUnsaved().empty()) Tell();
+  if (!engine::Store().flushFailure().empty()) Tell();
 }
 
 void SaveNotice::Tell() {
-  const std::string& why = engine::Store().whyUnsaved();
+  const std::string& why = engine::Store().flushFailure();
   if (_references.text) _references.text->SetText(why.empty() ? "Progress is saved again." : why);
   ShowLine(true);
   const int shown = ++_shown;
