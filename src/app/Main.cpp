@@ -47,7 +47,7 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
 bool Play() {
   std::string whyNoFolder;
   const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
-  const platform::FolderLock lock(folder);
+  platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
   platform::PlayerFiles files(folder, lock);
   if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock, files); !why.empty()) {
