@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/EventPump.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ SignalAlarm::SignalAlarm() {
   if (pipeEnds[0] < 0 && pipe2(pipeEnds.data(), O_CLOEXEC) != 0) pipeEnds = {-1, -1};
   if (pipeEnds[0] < 0) return;
   _watcher = std::thread([reading = pipeEnds[0]] {
-    for (char byte = 0; read(reading, &byte, 1) == 1 && byte == kRing;) EventPump::Post([](void*) {}, nullptr);
+    for (char byte = 0; read(reading, &byte, 1) == 1 && byte == kRing;) MainThread::Post([](void*) {}, nullptr);
   });
 }
 

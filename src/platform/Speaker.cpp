@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/system/Log.h"
-#include "platform/EventPump.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 namespace {
@@ -39,7 +39,7 @@ Speaker::Speaker() : _audio(SDL_INIT_AUDIO), _hasDevice(_audio && OpenDevice()),
 Speaker::~Speaker() {
   _samples.clear();
   if (_isOpen) Mix_CloseAudio();
-  EventPump::DropPosted(this);
+  MainThread::DropPosted(this);
   current = nullptr;
 }
 
@@ -78,7 +78,7 @@ bool Speaker::Open() {
   }
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished([](int) {
-    if (current && !current->_isClosePosted.exchange(true)) EventPump::Post(&Speaker::CloseIfSilent, current);
+    if (current && !current->_isClosePosted.exchange(true)) MainThread::Post(&Speaker::CloseIfSilent, current);
   });
   _sourceOfChannel.fill(nullptr);
   return true;

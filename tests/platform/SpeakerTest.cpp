@@ -2,7 +2,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
-#include "platform/EventPump.h"
+#include "platform/MainThread.h"
 #include "platform/Speaker.h"
 #include "support/HeadlessGame.h"
 
@@ -14,7 +14,7 @@ bool IsDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 /// Takes the events until the device has closed, or about as long as the longest sound lasts.
 bool WaitUntilClosed() {
   for (int waited = 0; IsDeviceOpen() && waited < 3000; waited += 10) {
-    for (SDL_Event event; SDL_PollEvent(&event);) EventPump::MakePostedCall(event);
+    for (SDL_Event event; SDL_PollEvent(&event);) MainThread::MakePostedCall(event);
     SDL_Delay(10);
   }
   return !IsDeviceOpen();
