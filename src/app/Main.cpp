@@ -20,7 +20,7 @@
 namespace {
 
 /// The game's own, or plain ones where its data cannot be read: the window says why the game ends or plays unsaved.
-platform::MessageColours MessageColours(const std::filesystem::path& dataFolder) {
+platform::MessageColours GameColours(const std::filesystem::path& dataFolder) {
   const com::Vantrel::Palette palette = com::Vantrel::Assets::PaletteOrPlain(dataFolder);
   return {.background = palette.cream, .text = palette.ink, .button = palette.orange, .label = palette.white};
 }
@@ -38,7 +38,7 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
   why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
   return platform::AskInMessageWindow(
       fmt::format("Your progress will not be saved.\n{}.\nYou can play all the same.", why), "Play", dataFolder,
-      MessageColours(dataFolder));
+      GameColours(dataFolder));
 }
 
 /// Whether the game was played.
@@ -89,7 +89,7 @@ int main() try {
   const int status = Fail(taken);
   // For one who started it from the desktop; one who has asked it to end meanwhile has no need of it.
   if (!platform::IsAskedToQuit()) {
-    platform::ShowMessageWindow(taken.what(), platform::DataFolder(), MessageColours(platform::DataFolder()));
+    platform::ShowMessageWindow(taken.what(), platform::DataFolder(), GameColours(platform::DataFolder()));
   }
   return status;
 } catch (const std::exception& failure) {
