@@ -26,9 +26,8 @@ platform::MessageColours GameColours(const std::filesystem::path& dataFolder) {
 }
 
 /// Why nothing that the player does will be kept; empty when their progress is saved.
-std::string WhyNothingIsKept(const std::optional<std::filesystem::path>& folder, const std::string& whyNoFolder,
-                             const platform::FolderLock& lock) {
-  return folder ? lock.unwritable() : whyNoFolder;
+std::string WhyNothingIsKept(const platform::UserFolderOrWhy& user, const platform::FolderLock& lock) {
+  return user.folder ? lock.unwritable() : user.whyNone;
 }
 
 /// Tells the player before play, and gives whether they chose to play all the same.
@@ -43,11 +42,11 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
 
 /// Whether the game was played.
 bool Play() {
-  std::string whyNoFolder;
-  const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
+  const platform::UserFolderOrWhy user = platform::UserFolder();
+  const std::optional<std::filesystem::path>& folder = user.folder;
   const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
-  if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock); !why.empty()) {
+  if (const std::string why = WhyNothingIsKept(user, lock); !why.empty()) {
     if (!AskToPlayUnsaved(why, data.folder())) return false;
   }
   platform::Window window(data);
