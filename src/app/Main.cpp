@@ -26,8 +26,11 @@ platform::MessageColours GameColours(const std::filesystem::path& dataFolder) {
 }
 
 /// Why nothing that the player does will be kept; empty when their progress is saved.
-std::string WhyNothingIsKept(const platform::UserFolderOrWhy& user, const platform::FolderLock& lock) {
-  return user.folder ? lock.unwritable() : user.whyNone;
+std::string WhyNothingIsKept(const platform::UserFolderOrWhy& user, const platform::FolderLock& lock,
+                             const platform::PlayerFiles& files) {
+  if (!user.folder) return user.whyNone;
+  if (lock.unwritable().empty() || files.whyUnsaved().empty()) return lock.unwritable() + files.whyUnsaved();
+  return fmt::format("{}.\n{}", lock.unwritable(), files.whyUnsaved());
 }
 
 /// Tells the player before play, and gives whether they chose to play all the same.
@@ -46,11 +49,11 @@ bool Play() {
   const std::optional<std::filesystem::path>& folder = user.folder;
   const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
-  if (const std::string why = WhyNothingIsKept(user, lock); !why.empty()) {
+  platform::PlayerFiles files(folder, lock);
+  if (const std::string why = WhyNothingIsKept(user, lock, files); !why.empty()) {
     if (!AskToPlayUnsaved(why, data.folder())) return false;
   }
   platform::Window window(data);
-  platform::PlayerFiles files(folder, lock);
   platform::SystemCalendar calendar;
   platform::DesktopFeedback feedback;
   const engine::Host host{
