@@ -27,8 +27,10 @@ platform::MessageColours MessageColours(const std::filesystem::path& dataFolder)
 
 /// Why nothing that the player does will be kept; empty when their progress is saved.
 std::string WhyNothingIsKept(const std::optional<std::filesystem::path>& folder, const std::string& whyNoFolder,
-                             const platform::FolderLock& lock) {
-  return folder ? lock.unwritable() : whyNoFolder;
+                             const platform::FolderLock& lock, const platform::PlayerFiles& files) {
+  if (!folder) return whyNoFolder;
+  if (lock.unwritable().empty() || files.whyUnsaved().empty()) return lock.unwritable() + files.whyUnsaved();
+  return fmt::format("{}.\n{}", lock.unwritable(), files.whyUnsaved());
 }
 
 /// Tells the player before play, and gives whether they chose to play all the same.
@@ -47,11 +49,11 @@ bool Play() {
   const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
   const platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
-  if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock); !why.empty()) {
+  platform::PlayerFiles files(folder, lock);
+  if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock, files); !why.empty()) {
     if (!AskToPlayUnsaved(why, data.folder())) return false;
   }
   platform::Window window(data);
-  platform::PlayerFiles files(folder, lock);
   platform::SystemCalendar calendar;
   platform::DesktopFeedback feedback;
   const engine::Host host{

@@ -40,6 +40,18 @@ std::string_view WhatStandsAt(const fs::path& file) {
   return "a special file";
 }
 
+/// For a lock that this user may not open, as one that a launch through sudo made: the game never replaces it, since
+/// a copy of that other user's may hold it.
+std::string WhatToDoAbout(const fs::path& file, std::error_code failure) {
+  if (failure != std::errc::permission_denied && failure != std::errc::operation_not_permitted) return "";
+  const std::optional<std::string> owner = engine::OtherOwnerOf(file);
+  if (!owner) return " Allow yourself to read and write it (chmod u+rw), and start the game again.";
+  return fmt::format(
+      " It belongs to {}: once no copy of the game runs as {}, make it yours again (for instance with "
+      "sudo chown), and start the game again.",
+      *owner, *owner);
+}
+
 [[noreturn]] void ThrowInTheWay(const fs::path& file) {
   throw FolderTaken(
       fmt::format("The game cannot start: {} is {}, not the game's lock. The game leaves it as it is: "
@@ -63,9 +75,9 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
       return;
     }
     throw FolderTaken(
-        fmt::format("The game cannot start: {} cannot be locked ({}), and without the lock a second copy "
-                    "could write over this one's progress.",
-                    file.string(), failure.code().message()));
+        fmt::format("The game cannot start: {} cannot be locked ({}), and without the lock a second "
+                    "copy could write over this one's progress.{}",
+                    file.string(), failure.code().message(), WhatToDoAbout(file, failure.code())));
   }
   // A lock file that was there before can be held in a folder where nothing new can be made.
   if (access(folder->c_str(), W_OK) != 0) NoteUnwritable(std::strerror(errno));

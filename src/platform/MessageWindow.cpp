@@ -6,10 +6,12 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/TextLines.h"
 #include "platform/data/DataNames.h"
 #include "platform/pictures/Pixels.h"
 
@@ -22,7 +24,9 @@ constexpr Vec2i kSize{480, 184};  ///< the least: a longer text makes it taller
 constexpr int kMargin = 24;
 constexpr int kIconSize = 96;
 constexpr int kTextSize = 26;
-constexpr int kMostTextWidth = 560;  ///< a longer word is broken: the window must fit on a small screen
+constexpr int kMostTextWidth = 560;   ///< a longer word is broken, so that the window's lines stay easy to read
+constexpr int kScreenMargin = 12;     ///< on each side, for the frame that a window manager may add
+constexpr int kLeastTextWidth = 240;  ///< beside the icon: on a screen narrower still, the icon is left out
 constexpr Vec2i kButtonSize{128, 48};
 constexpr int kButtonGap = 8;    ///< between the text and the button
 constexpr int kButtonLift = 4;   ///< of the button above the bottom margin
@@ -129,28 +133,32 @@ class MessageWindow final {
     try {
       const Owned<SDL_Surface> icon = LoadSurface(IconFile(dataFolder));
       SDL_SetWindowIcon(_window.get(), icon.get());
-      _icon = NewSurface(Vec2i(kIconSize));
-      SDL_SoftStretchLinear(icon.get(), nullptr, _icon.get(), nullptr);
+      if (_isIconShown) {
+        _icon = NewSurface(Vec2i(kIconSize));
+        SDL_SoftStretchLinear(icon.get(), nullptr, _icon.get(), nullptr);
+      }
     } catch (const std::runtime_error&) {
       // The words say it all without the picture.
     }
   }
   MessageWindow(const MessageWindow&) = delete;
 
-  /// Sized to the text: as wide as its longest word, such as a folder's path, which would otherwise be broken in the
-  /// middle, and as tall as its lines.
+  /// Sized to the text: as wide as its longest word, such as a folder's path, which would otherwise be broken, and as
+  /// tall as its lines; but never wider than the screen, where a word that does not fit is broken after a '/'.
   void LayOut(const std::string& text, const std::string& answer, const MessageColours& colours) {
-    int wrapWidth = kSize.x - 3 * kMargin - kIconSize;
+    const int mostWidth = MostTextWidth();
+    int wrapWidth = std::min(kSize.x - TextMargins(), mostWidth);
     std::istringstream words(text);
-    for (std::string word; words >> word;) {
-      int width = 0;
-      TTF_SizeUTF8(_font.get(), (word + ' ').c_str(), &width, nullptr);  // the space, or it begins the next line
-      wrapWidth = std::clamp(width, wrapWidth, kMostTextWidth);
+    for (std::string word; words >> word;) wrapWidth = std::clamp(WidthOf(word + ' '), wrapWidth, mostWidth);
+    // The space, or it would begin the next line.
+    const auto measure = [this](std::string_view line) { return WidthOf(std::string(line) + ' '); };
+    for (const std::string& line : BreakIntoLines(text, wrapWidth, measure)) {
+      _lines.push_back(line.empty() ? nullptr : Rendered(line, PixelOf(colours.text)));
     }
-    _text = Rendered(text, PixelOf(colours.text), wrapWidth);
-    _buttonLabel = Rendered(answer, PixelOf(colours.label), 0);
-    _size = {wrapWidth + 3 * kMargin + kIconSize,
-             std::max(kSize.y, kMargin + 4 + _text->h + kButtonGap + kButtonSize.y + kButtonLift + kMargin)};
+    _buttonLabel = Rendered(answer, PixelOf(colours.label));
+    const int textHeight = static_cast<int>(_lines.size()) * TTF_FontLineSkip(_font.get());
+    _size = {wrapWidth + TextMargins(),
+             std::max(kSize.y, kMargin + 4 + textHeight + kButtonGap + kButtonSize.y + kButtonLift + kMargin)};
     _button = {_size.x - kMargin - kButtonSize.x, _size.y - kMargin - kButtonLift - kButtonSize.y, kButtonSize.x,
                kButtonSize.y};
   }
@@ -167,13 +175,28 @@ class MessageWindow final {
   }
 
  private:
-  Owned<SDL_Surface> Rendered(const std::string& text, std::uint32_t color, int wrapWidth) const {
+  Owned<SDL_Surface> Rendered(const std::string& text, std::uint32_t color) const {
     const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
                         255};
-    return Own(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(_font.get(), text.c_str(), ink, wrapWidth)
-                             : TTF_RenderUTF8_Blended(_font.get(), text.c_str(), ink),
-               "The text cannot be drawn");
+    return Own(TTF_RenderUTF8_Blended(_font.get(), text.c_str(), ink), "The text cannot be drawn");
   }
+
+  int WidthOf(const std::string& text) const {
+    int width = 0;
+    TTF_SizeUTF8(_font.get(), text.c_str(), &width, nullptr);
+    return width;
+  }
+
+  /// What the text may take of the screen's width, with the icon beside it where that leaves it room enough.
+  int MostTextWidth() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kMostTextWidth;
+    const int room = screen.w - 2 * kScreenMargin;
+    if (room - TextMargins() < kLeastTextWidth) _isIconShown = false;
+    return std::clamp(room - TextMargins(), 1, kMostTextWidth);
+  }
+
+  int TextMargins() const { return _isIconShown ? 3 * kMargin + kIconSize : 2 * kMargin; }
 
   Outcome Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -220,8 +243,11 @@ class MessageWindow final {
       SDL_Rect place{kMargin, (_size.y - kIconSize) / 2, kIconSize, kIconSize};
       SDL_BlitSurface(_icon.get(), nullptr, _canvas.get(), &place);
     }
-    SDL_Rect textPlace{_icon ? 2 * kMargin + kIconSize : kMargin, textTop, 0, 0};
-    SDL_BlitSurface(_text.get(), nullptr, _canvas.get(), &textPlace);
+    const int textLeft = _icon ? 2 * kMargin + kIconSize : kMargin;
+    for (std::size_t at = 0; at < _lines.size(); ++at) {
+      SDL_Rect place{textLeft, textTop + static_cast<int>(at) * TTF_FontLineSkip(_font.get()), 0, 0};
+      if (_lines[at]) SDL_BlitSurface(_lines[at].get(), nullptr, _canvas.get(), &place);
+    }
     DrawButton();
     SDL_Surface* screen = SDL_GetWindowSurface(_window.get());
     if (!screen) return;
@@ -242,7 +268,7 @@ class MessageWindow final {
   Owned<SDL_Surface> _canvas;
   FontLibrary _fonts;
   std::unique_ptr<TTF_Font, CloseFont> _font;
-  Owned<SDL_Surface> _text;
+  std::vector<Owned<SDL_Surface>> _lines;  ///< empty for a blank one
   Owned<SDL_Surface> _buttonLabel;
   Owned<SDL_Surface> _icon;
   Vec2i _size = kSize;
@@ -251,6 +277,7 @@ class MessageWindow final {
   std::uint32_t _buttonColour;
   std::uint32_t _hoveredButtonColour;
   std::uint32_t _buttonEdgeColour;
+  bool _isIconShown = true;
   bool _isHovered = false;
   bool _isPressed = false;
 };

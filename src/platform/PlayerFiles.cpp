@@ -1,5 +1,7 @@
 #include "platform/PlayerFiles.h"
 
+#include <cerrno>
+
 #include "engine/store/FileStore.h"
 #include "engine/store/Files.h"
 #include "engine/system/Random.h"
@@ -25,6 +27,7 @@ void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
       _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
     }
   }
+  _whyUnsaved = store->whyUnsaved();
   _store = std::move(store);
   try {
     LoadOrKeepDeviceId(deviceId);
@@ -39,7 +42,13 @@ void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
                fmt::format("{} is not a file of the game's own, so the device id lasts for this run", file.string()));
     return;
   }
-  const std::string kept = engine::ReadOwnFile(file).value_or("");
+  const engine::FileContents contents = engine::ReadOwnFileOrWhyNot(file);
+  if (contents.error == EACCES || contents.error == EPERM) {
+    _log.Write(engine::LogLevel::Warning, fmt::format("{} cannot be read ({}), so the device id lasts for this run",
+                                                      file.string(), std::generic_category().message(contents.error)));
+    return;
+  }
+  const std::string kept = contents.bytes.value_or("");
   if (kept.size() == _deviceId.size() && kept.find_first_not_of("0123456789abcdef-") == kept.npos) {
     _deviceId = kept;
   } else {

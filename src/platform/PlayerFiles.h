@@ -21,6 +21,8 @@ class PlayerFiles final {
 
   engine::LogSink& log() { return _log; }
   engine::KeyValueStore& store() { return *_store; }
+  /// Why nothing will be saved though the folder can be written, in the player's words; empty when it will be.
+  const std::string& whyUnsaved() const { return _whyUnsaved; }
   /// Made at random on the first launch. It says nothing about the machine.
   const std::string& deviceId() const { return _deviceId; }
 
@@ -31,6 +33,7 @@ class PlayerFiles final {
   engine::FileLog _log;
   std::unique_ptr<engine::KeyValueStore> _store = std::make_unique<engine::KeyValueStore>();
   std::string _deviceId;
+  std::string _whyUnsaved;
 };
 
 }  // namespace platform

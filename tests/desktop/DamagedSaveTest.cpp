@@ -183,5 +183,39 @@ TEST(UnwritableFolder, IsToldInAWindowBeforePlayAndPlayIsTheirChoice) {
   }
 }
 
+// On a screen as narrow as a phone's, a window as wide as its longest path would put its ends and its button off it.
+TEST(UnsavedPlay, IsToldInAWindowThatFitsANarrowScreen) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
+  const engine::Vec2i screen{540, 960};
+  const VirtualDisplay display(screen);
+  // With a path longer than the narrow screen is wide, as a player's may be.
+  const Home outer;
+  const Home unwritable(outer.path() / "a-folder-of-a-long-name" / "share");
+  create_directories(unwritable.path());
+  std::filesystem::create_directory_symlink("/proc", unwritable.gameFolder());
+  const Home linked;
+  create_directory(linked.gameFolder());
+  std::filesystem::create_symlink(outer.path() / "elsewhere", linked.saveFile());
+  const std::pair<const Home*, std::string> cases[] = {{&unwritable, "cannot be written"},
+                                                       {&linked, "is a symbolic link"}};
+  for (const auto& [home, why] : cases) {
+    SCOPED_TRACE(why);
+    Process game({BuiltProgram()}, GameEnvironment(*home, display.Variable()));
+    WaitUntil("the message box", [&] { return game.HasEnded() || display.ShowsAGameWindow(); });
+    ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << game.Printed();
+    ASSERT_THAT(game.Printed(), testing::HasSubstr(why)) << "told before the window shows";
+    const engine::Vec2i box = display.WindowSize();
+    const engine::Vec2i corner = display.WindowPosition();
+    EXPECT_TRUE(corner.x >= 0 && corner.y >= 0 && corner.x + box.x <= screen.x && corner.y + box.y <= screen.y)
+        << fmt::format("{}x{} at {}, {}", box.x, box.y, corner.x, corner.y);
+    display.SaveWindow(fmt::format("unsaved-on-a-narrow-screen-{}", home == &linked ? "link" : "folder"));
+    display.Click(box - engine::Vec2i(88, 52));
+    WaitUntil("the game's window", [&] { return game.HasEnded() || ShowsAWindowOtherThan(display, box); });
+    game.Send(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Printed();
+    EXPECT_THAT(game.Printed(), testing::StartsWith("snugload: Your progress will not be saved: "));
+  }
+}
+
 }  // namespace
 }  // namespace desktop

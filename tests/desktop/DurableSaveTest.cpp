@@ -50,7 +50,7 @@ TEST(DurableSave, ReplacesTheSaveInOneStepAfterKeepingTheBackupAndSyncsTheFolder
   const int replaced = TimesReplaced(calls, save);
   std::ifstream lines(calls);
   const std::regex folderOpened(fmt::format(R"(openat\(AT_FDCWD, "{}", [^)]*O_DIRECTORY[^)]*\) = (\d+))", folder));
-  const std::regex backupLinked(fmt::format(R"re(link\("{0}", "({0}\.bak\.tmp-\w{{6}})"\) = 0)re", save));
+  const std::regex backupLinked(fmt::format(R"re(link\("{0}", "({0}\.bak\.~tmp~\w{{12}})"\) = 0)re", save));
   std::string backupsFreshName;
   for (std::string line; std::getline(lines, line);) {
     SCOPED_TRACE(line);

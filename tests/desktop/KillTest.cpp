@@ -38,7 +38,7 @@ class Tripwire final {
 /// What writes that a kill cut short have left beside the file of that name.
 std::vector<std::string> CutShortWrites(const Home& home, const std::string& file = "save.json") {
   std::vector<std::string> names;
-  const std::regex pattern(std::regex_replace(file, std::regex(R"(\.)"), R"(\.)") + R"(\.tmp-[A-Za-z0-9]{6})");
+  const std::regex pattern(std::regex_replace(file, std::regex(R"(\.)"), R"(\.)") + R"(\.~tmp~[A-Za-z0-9]{12})");
   for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
     const std::string name = entry.path().filename().string();
     if (std::regex_match(name, pattern)) names.push_back(name);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -130,6 +131,53 @@ TEST(OddFiles, ASaveWithASecondNameElsewhereIsPlayedOnAndReplacedByARename) {
   EXPECT_EQ(engine::ReadFile(snapshot), before);
   EXPECT_EQ(hard_link_count(snapshot), 1u) << "neither the save nor its backup is that file any more";
   EXPECT_FALSE(exists(home.gameFolder() / "save.json.bad"));
+}
+
+// As `cp -al` makes one while the game plays: each of the snapshot's files is a second name of one of the game's.
+TEST(OddFiles, ASnapshotMadeWithHardLinksWhileTheGameRunsIsNeverWrittenThrough) {
+  const Home home(SaveAt({0, 1, 1}));
+  Process game({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+  WaitUntil("the first save", [&] { return game.HasEnded() || HasSaved(home); });
+  const std::filesystem::path snapshot = home.path() / "snapshot";
+  create_directory(snapshot);
+  std::map<std::string, std::optional<std::string>> before;
+  for (const auto& entry : std::filesystem::directory_iterator(home.gameFolder())) {
+    const std::string name = entry.path().filename();
+    std::error_code gone;  // a save's passing fresh file
+    std::filesystem::create_hard_link(entry.path(), snapshot / name, gone);
+    if (!gone) before[name] = engine::ReadFile(snapshot / name);
+  }
+
+  game.Send(SIGTERM);  // the quit is logged
+  EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+  EXPECT_EQ(game.Printed(), "");
+  for (const auto& [name, bytes] : before) EXPECT_EQ(engine::ReadFile(snapshot / name), bytes) << name;
+  EXPECT_THAT(engine::ReadFile(home.logFile()), testing::Optional(testing::HasSubstr("app_close")));
+}
+
+// A link into a synced folder, say: reading it harms nothing, but the game writes neither through it nor over it.
+TEST(OddFiles, ALinkAtTheSavesNameIsPlayedFromUnsavedAndLeftAsItStands) {
+  const Home home;
+  create_directory(home.gameFolder());
+  const Home synced(SaveAt({1, 2, 5}));
+  std::filesystem::create_symlink(synced.saveFile(), home.saveFile());
+  const std::string before = engine::ReadFile(synced.saveFile()).value();
+
+  Process game({BuiltProgram()}, GameEnvironment(home, kNoWindow));
+  WaitUntil("the board", [&] {
+    return game.HasEnded() || engine::ReadFile(home.logFile()).value_or("").find("level_start") != std::string::npos;
+  });
+  game.Send(SIGTERM);
+  EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+  EXPECT_THAT(game.Printed(),
+              testing::MatchesRegex(fmt::format("snugload: Your progress will not be saved: {} is a symbolic link\\. "
+                                                "[^\n]+ You can play all the same\\.\n",
+                                                home.saveFile().string())));
+  EXPECT_THAT(engine::ReadFile(home.logFile()), testing::Optional(testing::HasSubstr("MissionStarted - main_6")));
+  EXPECT_TRUE(engine::IsLink(home.saveFile()));
+  EXPECT_EQ(engine::ReadFile(synced.saveFile()), before);
+  EXPECT_FALSE(engine::IsTaken(home.gameFolder() / "save.json.bad"));
+  EXPECT_FALSE(engine::IsTaken(home.gameFolder() / "save.json.bak"));
 }
 
 // The kernel is made to refuse the lock, as a network folder may.

@@ -34,8 +34,9 @@ std::optional<int> NumberIn(const std::string& printed) {
 
 // The screen is small because everything on it is drawn without a graphics card. Its fonts are those that a fresh
 // machine's server has, the built-in ones alone, so that no font that some package added can hide a need for more.
-VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-fp", "built-ins", "-screen", "0", "800x600x24", "-noreset"}),
+VirtualDisplay::VirtualDisplay(Vec2i screen)
+    : _server({"Xvfb", "-displayfd", "1", "-fp", "built-ins", "-screen", "0",
+               fmt::format("{}x{}x24", screen.x, screen.y), "-noreset"}),
       _witness([this] { return Windows(); }) {
   WaitUntil("the display", [this] { return _server.HasEnded() || NumberIn(_server.Printed()); });
   if (_server.HasEnded()) throw std::runtime_error("The display does not start: " + _server.Printed());
@@ -59,12 +60,23 @@ VirtualDisplay::~VirtualDisplay() {
   _server.WaitForEnd();
 }
 
+namespace {
+
+/// One of what `xdotool getwindowgeometry --shell` prints, such as "WIDTH=".
+int GeometryField(const std::string& geometry, std::string_view name) {
+  return std::stoi(geometry.substr(geometry.find(name) + name.size()));
+}
+
+}  // namespace
+
 Vec2i VirtualDisplay::WindowSize() const {
   const std::string geometry = Xdotool("getwindowgeometry --shell");
-  const auto field = [&](std::string_view name) {
-    return std::stoi(geometry.substr(geometry.find(name) + name.size()));
-  };
-  return {field("WIDTH="), field("HEIGHT=")};
+  return {GeometryField(geometry, "WIDTH="), GeometryField(geometry, "HEIGHT=")};
+}
+
+Vec2i VirtualDisplay::WindowPosition() const {
+  const std::string geometry = Xdotool("getwindowgeometry --shell");
+  return {GeometryField(geometry, "\nX="), GeometryField(geometry, "\nY=")};
 }
 
 void VirtualDisplay::ResizeWindow(Vec2i size) const {

@@ -12,7 +12,8 @@ namespace desktop {
 /// An X display of one's own, and a hand on its mouse. Points are in the game's window.
 class VirtualDisplay final {
  public:
-  VirtualDisplay();
+  /// With a screen of that size.
+  explicit VirtualDisplay(engine::Vec2i screen = {800, 600});
   ~VirtualDisplay();
 
   /// Whether one can start here. It is tried once, and the answer kept.
@@ -27,6 +28,8 @@ class VirtualDisplay final {
   bool ShowsAGameWindow() const;
 
   engine::Vec2i WindowSize() const;
+  /// Of its top left corner on the screen.
+  engine::Vec2i WindowPosition() const;
   void ResizeWindow(engine::Vec2i size) const;
   /// As its close button does.
   void CloseWindow() const;

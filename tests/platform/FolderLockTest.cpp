@@ -57,12 +57,12 @@ TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALockAndSaysWhy) {
 
 TEST(FolderLockTest, WhatATryOfTheFolderLeftIsRemovedByTheCopyThatHoldsIt) {
   const support::TemporaryFolder folder;
+  folder.Write("snugload.lock.~tmp~a1B2c3D4e5F6", "");
   folder.Write("snugload.lock.tmp-a1B2c3", "");
-  folder.Write("snugload.lock.tmp", "");
   const FolderLock lock(folder.path());
   EXPECT_TRUE(lock.Holds(folder.path()));
-  EXPECT_FALSE(exists(folder / "snugload.lock.tmp-a1B2c3"));
-  EXPECT_TRUE(exists(folder / "snugload.lock.tmp"));
+  EXPECT_FALSE(exists(folder / "snugload.lock.~tmp~a1B2c3D4e5F6"));
+  EXPECT_TRUE(exists(folder / "snugload.lock.tmp-a1B2c3"));
 }
 
 }  // namespace

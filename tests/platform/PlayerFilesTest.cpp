@@ -71,14 +71,23 @@ TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorks) {
 }
 
 TEST(PlayerFilesTest, WhatInterruptedSavesAndIdWritesLeftIsRemovedOnlyWhileTheFolderIsHeld) {
-  const std::vector<std::string> leftovers = {"save.json.tmp-a1B2c3", "save.json.tmp-ZZZZZZ", "device-id.tmp-a1B2c3"};
-  const std::vector<std::string> others = {"save.json.bak",          "save.json.bad",       "save.json.backup",
-                                           "save.json.tmp",          "save.json.tmp-a1B2c", "save.json.tmp-a1B2c3d",
-                                           "save.json.tmp-a1_2c3",   "device-id.tmp-a1B2",  "xsave.json.tmp-a1B2c3",
-                                           "snugload.log.tmp-a1B2c3"};
-  const std::pair<std::string, support::Odd> odd[] = {{"save.json.tmp-Link00", support::Odd::LinkToAFile},
-                                                      {"save.json.tmp-Pipe00", support::Odd::Pipe},
-                                                      {"save.json.tmp-Fold00", support::Odd::Folder}};
+  const std::vector<std::string> leftovers = {"save.json.~tmp~a1B2c3D4e5F6", "save.json.~tmp~ZZZZZZZZZZZZ",
+                                              "device-id.~tmp~a1B2c3D4e5F6"};
+  // Named so by a player, or a shape that the game no longer makes.
+  const std::vector<std::string> others = {"save.json.bak",
+                                           "save.json.bad",
+                                           "save.json.tmp-backup",
+                                           "device-id.tmp-Notes1",
+                                           "save.json.tmp-a1B2c3",
+                                           "save.json.~tmp~",
+                                           "save.json.~tmp~a1B2c3D4e5F",
+                                           "save.json.~tmp~a1B2c3D4e5F6g",
+                                           "save.json.~tmp~a1B2c3D4e5_6",
+                                           "xsave.json.~tmp~a1B2c3D4e5F6",
+                                           "snugload.log.~tmp~a1B2c3D4e5F6"};
+  const std::pair<std::string, support::Odd> odd[] = {{"save.json.~tmp~Link00000000", support::Odd::LinkToAFile},
+                                                      {"save.json.~tmp~Pipe00000000", support::Odd::Pipe},
+                                                      {"save.json.~tmp~Fold00000000", support::Odd::Folder}};
   for (const bool isHeld : {true, false}) {
     SCOPED_TRACE(isHeld ? "held" : "not held");
     const support::TemporaryFolder folder;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -36,25 +37,47 @@ class FullDisk final {
   rlimit _before{};
 };
 
-/// Runs `action` on a thread of its own on which the kernel refuses every hard link, as a FAT stick does, and gives
-/// whether it could be run so: a kernel without seccomp cannot.
-inline bool RunWithoutLinks(const std::function<void()>& action) {
+/// Runs `action` on a thread of its own on which the kernel refuses those system calls with `error`, and gives whether
+/// it could be run so: a kernel without seccomp cannot.
+inline bool RunRefusing(const std::vector<int>& calls, int error, const std::function<void()>& action) {
   bool isRun = false;
   std::thread([&] {
-    sock_filter refusal[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-#ifdef __NR_link
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
-#endif
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-    };
-    const sock_fprog program{.len = static_cast<unsigned short>(std::size(refusal)), .filter = refusal};
+    // Each call's test jumps over the tests after it, and over the allowing return, to the refusal.
+    std::vector<sock_filter> refusal{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (std::size_t at = 0; at < calls.size(); ++at) {
+      const auto skipped = static_cast<unsigned char>(calls.size() - at);
+      refusal.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(calls[at]), skipped, 0));
+    }
+    refusal.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    refusal.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)));
+    const sock_fprog program{.len = static_cast<unsigned short>(refusal.size()), .filter = refusal.data()};
     // Both hold for this thread alone, and end with it.
     isRun = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
     if (isRun) action();
   }).join();
   return isRun;
+}
+
+/// As on a FAT stick, every hard link is refused.
+inline bool RunWithoutLinks(const std::function<void()>& action) {
+  return RunRefusing(
+      {
+#ifdef __NR_link
+          __NR_link,
+#endif
+          __NR_linkat},
+      EPERM, action);
+}
+
+/// Every file is refused to be opened for want of a right, as a file of another user's is.
+inline bool RunWithoutTheRightToOpen(const std::function<void()>& action) {
+  return RunRefusing(
+      {
+#ifdef __NR_open
+          __NR_open,
+#endif
+          __NR_openat, __NR_openat2},
+      EACCES, action);
 }
 
 /// What may stand at one of the game's file names, other than a file of its own.

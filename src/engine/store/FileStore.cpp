@@ -1,6 +1,7 @@
 #include "engine/store/FileStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -21,8 +22,8 @@ bool IsInt(const Json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-std::optional<KeyValueStore::Values> Read(const fs::path& file) {
-  const Json json = Json::parse(ReadOwnFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+std::optional<KeyValueStore::Values> Parse(const std::optional<std::string>& bytes) {
+  const Json json = Json::parse(bytes.value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   KeyValueStore::Values values;
   for (const auto& [key, value] : json.items()) {
@@ -30,6 +31,48 @@ std::optional<KeyValueStore::Values> Read(const fs::path& file) {
     if (value.is_string()) values.emplace(key, value.get<std::string>());
   }
   return values;
+}
+
+/// What one look at one of the store's names found.
+struct Found {
+  std::optional<KeyValueStore::Values> values;
+  bool isDamaged = false;  ///< something stands there that was read and holds no save, or is no file at all
+  std::string keptOut;     ///< why it is left as it stands, and nothing is saved while it is there
+};
+
+/// In the player's words, with what to do about it.
+std::string WhyKeptOut(const fs::path& file, int error) {
+  if (IsLink(file)) {
+    return fmt::format(
+        "{} is a symbolic link. The game plays from what it leads to, but never writes through a link "
+        "nor replaces one: to play on saved, put the file itself in its place and start the game again",
+        file.string());
+  }
+  if (const auto owner = OtherOwnerOf(file)) {
+    return fmt::format(
+        "{} belongs to {}, and you have no right to read it. To play on from it, make it yours again "
+        "(for instance with sudo chown) and start the game again",
+        file.string(), *owner);
+  }
+  return fmt::format(
+      "{} cannot be read ({}). To play on from it, allow yourself to read it (chmod u+r) and start "
+      "the game again",
+      file.string(), std::generic_category().message(error));
+}
+
+// A file that cannot be read for want of a right may be the player's best save, as one that a launch through sudo
+// left: setting it aside, or saving over it, would lose it for good. A link is read, since reading harms nothing.
+Found Look(const fs::path& file) {
+  const FileContents contents = ReadOwnFileOrWhyNot(file);
+  if (contents.bytes) {
+    auto values = Parse(contents.bytes);
+    return {.values = std::move(values), .isDamaged = !values};
+  }
+  if (contents.error == ELOOP && IsLink(file)) {
+    return {.values = Parse(ReadThroughLink(file)), .keptOut = WhyKeptOut(file, contents.error)};
+  }
+  if (contents.error == EACCES || contents.error == EPERM) return {.keptOut = WhyKeptOut(file, contents.error)};
+  return {.isDamaged = IsTaken(file)};
 }
 
 std::string ToText(const KeyValueStore::Values& values) {
@@ -74,27 +117,40 @@ FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
     std::string_view outcome = "The game starts anew.";
     if (unreadable == _file) outcome = "Its backup is used, if there is one.";
     if (contents.isSaveRead) outcome = "It is set aside, so that the backup can be kept.";
+    if (!contents.keptOut.empty()) outcome = "It is left as it is, as nothing is saved.";
     _log.Write(LogLevel::Error, fmt::format("{} cannot be read. {}", unreadable.string(), outcome));
   }
+  NoteKeptOut(contents.keptOut);
 }
 
 FileStore::Contents FileStore::Load(const fs::path& file) {
-  const fs::path backup = WithSuffix(file, kBackupSuffix);
   Contents contents;
-  for (const fs::path& candidate : {file, backup}) {
-    if (auto values = Read(candidate)) {
-      contents.values = std::move(*values);
+  bool isRead = false;
+  for (const fs::path& candidate : {file, WithSuffix(file, kBackupSuffix)}) {
+    Found found = Look(candidate);
+    if (!found.keptOut.empty()) contents.keptOut.push_back(std::move(found.keptOut));
+    if (!isRead && found.values) {
+      contents.values = std::move(*found.values);
       contents.isSaveRead = candidate == file;
-      break;
+      isRead = true;
+    } else if (found.isDamaged && (!isRead || IsTakenByOther(candidate, Opening::Read))) {
+      // Once the save is read, a damaged backup is simply replaced; but no backup can be made while something that
+      // is not a file stands at its name.
+      contents.unreadable.push_back(candidate);
     }
-    if (IsTaken(candidate)) contents.unreadable.push_back(candidate);
   }
-  // No backup could be made while something that is not the game's own file stands at its name.
-  if (contents.isSaveRead && IsTakenByOther(backup, Opening::Read)) contents.unreadable.push_back(backup);
   return contents;
 }
 
+void FileStore::NoteKeptOut(const std::vector<std::string>& keptOut) {
+  for (const std::string& why : keptOut) {
+    _log.Write(LogLevel::Warning, fmt::format("Nothing is saved in this run: {}", why));
+    _whyUnsaved += (_whyUnsaved.empty() ? "" : ".\n") + why;
+  }
+}
+
 bool FileStore::Write(const Values& values) {
+  if (!_whyUnsaved.empty()) return true;  // the player was told before play, and there is nothing to try again
   try {
     Replace(values);
     _lastWriteFailed = false;
@@ -126,9 +182,14 @@ fs::path FileStore::Backup() const { return WithSuffix(_file, kBackupSuffix); }
 
 int FileStore::RemoveLeftovers() const { return RemoveLeftoverFreshFiles(_file) + RemoveLeftoverFreshFiles(Backup()); }
 
-// Something that is not the game's own file may have come to either name since the store was opened.
+// Something that is not the game's own file may have come to either name since the store was opened. A link is
+// left where it stands, as at the launch.
 void FileStore::NoteWhatIsInTheWay() {
   for (const fs::path& name : {_file, Backup()}) {
+    if (IsLink(name)) {
+      throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                              fmt::format("{} is a symbolic link, which the game never replaces", name.string()));
+    }
     if (IsTakenByOther(name, Opening::Read) && std::ranges::find(_unreadable, name) == _unreadable.end()) {
       _unreadable.push_back(name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
@@ -11,13 +12,19 @@ class LogSink;
 
 /// Keeps the values in one flat JSON file. At every instant its name holds a complete save, the last flush or the one
 /// before it, and once a flush has returned, neither a kill nor a power cut undoes it. The previous good file is kept
-/// as NAME.bak and is read when the file itself is missing or unreadable. Opening changes nothing on the disk: either
-/// file, when unreadable, gets the suffix .bad by the first write. Nothing at either name that is not the game's own
-/// file (see `OpenOwnFile`), then or later, is read; it counts as unreadable. Either file may have names elsewhere
-/// too: it is read all the same, and replaced by a rename, which leaves those names as they are.
+/// as NAME.bak and is read when the file itself is missing or damaged. Opening changes nothing on the disk: either
+/// file, when it was read and found damaged, gets the suffix .bad by the first write. Nothing else at either name that
+/// is not the game's own file (see `OpenOwnFile`), then or later, is read; a folder or a pipe counts as damaged, and a
+/// link or a file that may not be read as `whyUnsaved` tells. Either file may have names elsewhere too: it is read all
+/// the same, and replaced by a rename, which leaves those names as they are.
 class FileStore final : public KeyValueStore {
  public:
   FileStore(const std::filesystem::path& file, LogSink& log);
+
+  /// Why nothing is saved in this run, in the player's words, one line for each file; empty when flushes write. A
+  /// file that cannot be read for want of a right, or a symbolic link, at either name is left as it stands: the link
+  /// is read, the other is not, and nothing is written while either is there.
+  const std::string& whyUnsaved() const { return _whyUnsaved; }
 
   /// Removes what flushes that a kill cut short left beside either file, and gives how many went. Only for a copy of
   /// the game that has the folder to itself: another's flush may be under way.
@@ -29,6 +36,7 @@ class FileStore final : public KeyValueStore {
   struct Contents {
     Values values;
     Paths unreadable;
+    std::vector<std::string> keptOut;
     bool isSaveRead = false;
   };
 
@@ -41,10 +49,12 @@ class FileStore final : public KeyValueStore {
   std::filesystem::path Backup() const;
   void NoteWhatIsInTheWay();
   void SetUnreadableFilesAside();
+  void NoteKeptOut(const std::vector<std::string>& keptOut);
 
   std::filesystem::path _file;
   LogSink& _log;
   Paths _unreadable;
+  std::string _whyUnsaved;
   bool _lastWriteFailed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/store/Files.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <random>
@@ -7,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,15 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The last part of a fresh name. `mkostemp` puts letters and digits in place of the Xs. The "tmp-" keeps a name
-/// that a player might give a copy of their own, such as save.json.backup, from ever being taken for one.
-constexpr std::string_view kFreshSuffix = ".tmp-XXXXXX";
-constexpr std::string_view kFreshMark = ".tmp-";
+/// A fresh name is the file's own followed by this mark and a run of random letters and digits. Nobody names a copy
+/// of their own so, as they might name one save.json.tmp-backup, so removing what has that shape removes only the
+/// game's own.
+constexpr std::string_view kFreshMark = ".~tmp~";
+constexpr std::size_t kFreshLength = 12;
 constexpr std::string_view kFreshLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool IsFreshNameOf(const fs::path& file, const std::string& name) {
   const std::string stem = WithSuffix(file.filename(), kFreshMark);
-  return name.size() == stem.size() + kFreshSuffix.size() - kFreshMark.size() && name.starts_with(stem) &&
+  return name.size() == stem.size() + kFreshLength && name.starts_with(stem) &&
          name.find_first_not_of(kFreshLetters, stem.size()) == name.npos;
 }
 
@@ -50,13 +53,12 @@ bool IsOwn(const struct stat& status, Opening opening) {
   return S_ISREG(status.st_mode) && (opening != Opening::Write || status.st_nlink == 1);
 }
 
-/// A name that `mkostemp` could have made from `file`'s fresh pattern.
+/// A name of the fresh shape beside `file`. Never seen before, but it may be taken by the time it is used.
 std::string FreshNameOf(const fs::path& file) {
   thread_local std::mt19937 random{std::random_device()()};
   std::uniform_int_distribution<std::size_t> letter(0, kFreshLetters.size() - 1);
   std::string name = WithSuffix(file, kFreshMark);
-  for (std::size_t count = kFreshMark.size(); count < kFreshSuffix.size(); ++count)
-    name += kFreshLetters[letter(random)];
+  for (std::size_t count = 0; count < kFreshLength; ++count) name += kFreshLetters[letter(random)];
   return name;
 }
 
@@ -105,15 +107,48 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 FileDescriptor OpenOwnFile(const fs::path& file, Opening opening) {
   FileDescriptor opened(open(file.c_str(), FlagsFor(opening), kOwnMode));
   struct stat status {};
-  if (!opened || fstat(opened.get(), &status) != 0 || !IsOwn(status, opening)) return FileDescriptor();
+  if (!opened || fstat(opened.get(), &status) != 0) return FileDescriptor();
+  if (!IsOwn(status, opening)) {
+    errno = S_ISREG(status.st_mode) ? EMLINK : EINVAL;
+    return FileDescriptor();
+  }
   if (opening == Opening::Write && ftruncate(opened.get(), 0) != 0) return FileDescriptor();
   return opened;
 }
 
-std::optional<std::string> ReadOwnFile(const fs::path& file) {
+std::optional<std::string> ReadOwnFile(const fs::path& file) { return ReadOwnFileOrWhyNot(file).bytes; }
+
+FileContents ReadOwnFileOrWhyNot(const fs::path& file) {
   const FileDescriptor opened = OpenOwnFile(file, Opening::Read);
-  if (!opened) return std::nullopt;
+  if (!opened) return {.error = errno};
+  FileContents contents{.bytes = ReadAll(opened)};
+  if (!contents.bytes) contents.error = errno;
+  return contents;
+}
+
+// Looked at before it is opened, since opening a device can do something of its own; and again once it is open, in case
+// the link was changed in between.
+std::optional<std::string> ReadThroughLink(const fs::path& file) {
+  struct stat status {};
+  if (!IsLink(file) || stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!opened || fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return ReadAll(opened);
+}
+
+bool IsLink(const fs::path& file) {
+  struct stat status {};
+  return lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<std::string> OtherOwnerOf(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0 || status.st_uid == geteuid()) return std::nullopt;
+  std::array<char, 4096> buffer{};
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(status.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return entry.pw_name;
+  return fmt::format("the user with id {}", status.st_uid);
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
@@ -159,10 +194,15 @@ fs::path SetAside(const fs::path& file) {
 }
 
 fs::path WriteFreshFileBeside(const fs::path& file, std::string_view bytes) {
-  std::string name = WithSuffix(file, kFreshSuffix);
-  // A failure names the file being replaced: the player knows that one, not its passing fresh name.
-  const FileDescriptor fresh(mkostemp(name.data(), O_CLOEXEC));
-  if (!fresh) ThrowError(file);
+  std::string name;
+  FileDescriptor fresh;
+  // Made exclusively, so nothing that already stands at the name is followed or written.
+  while (!fresh) {
+    name = FreshNameOf(file);
+    fresh = FileDescriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnMode));
+    // A failure names the file being replaced: the player knows that one, not its passing fresh name.
+    if (!fresh && errno != EEXIST) ThrowError(file);
+  }
   if (!WriteAll(fresh, bytes) || fsync(fresh.get()) != 0) {
     const int error = errno;
     unlink(name.c_str());

@@ -40,10 +40,28 @@ enum class Opening {
 /// the file cannot be opened, or when what stands at the name is not a regular file: a symbolic link is not followed
 /// and a pipe is not waited on. A file that is written in place must also have no name but this one, so that writing
 /// through it never reaches a file elsewhere; a file that is only read or held may have others, as a snapshot of the
-/// folder made with hard links gives it.
+/// folder made with hard links gives it. When it is empty, `errno` says why: EINVAL for what is not a regular file, and
+/// EMLINK for a file with another name.
 FileDescriptor OpenOwnFile(const std::filesystem::path& file, Opening opening);
 /// Nothing, too, when the file is not one of the game's own, as `OpenOwnFile` tells.
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& file);
+
+/// What an attempt to read one of the game's own files found.
+struct FileContents {
+  std::optional<std::string> bytes;  ///< all of them, when they could be read
+  /// Otherwise why not, as an `errno`: ENOENT where nothing stands, ELOOP for a symbolic link, EACCES or EPERM for
+  /// want of a right, EINVAL for something else that is not a regular file.
+  int error = 0;
+};
+/// As `ReadOwnFile`, saying why when it cannot.
+FileContents ReadOwnFileOrWhyNot(const std::filesystem::path& file);
+/// What the symbolic link at `file` leads to, when that is a regular file. Reading harms nothing, so the link is
+/// followed; but a pipe or a device at its end is not waited on.
+std::optional<std::string> ReadThroughLink(const std::filesystem::path& file);
+/// Whether what stands at the name is a symbolic link, the name itself and not what it points at.
+bool IsLink(const std::filesystem::path& file);
+/// The name of the user who owns what stands at `file`, when that is another than the one this process runs as.
+std::optional<std::string> OtherOwnerOf(const std::filesystem::path& file);
 /// False when not all the bytes could be written.
 bool WriteAll(const FileDescriptor& file, std::string_view bytes);
 

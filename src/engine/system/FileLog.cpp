@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -34,8 +36,25 @@ void FileLog::Write(LogLevel level, std::string_view line) {
   if (level == LogLevel::Error) std::cerr << entry;
   if (!_stream) return;
   if (_bytes + entry.size() > _maxBytes) StartNewFile();
+  if (HasSecondName()) LeaveSharedStream();
+  if (!_stream) return;
   WriteAll(_stream, entry);
   _bytes += entry.size();
+}
+
+bool FileLog::HasSecondName() const {
+  struct stat status {};
+  return fstat(_stream.get(), &status) == 0 && status.st_nlink > 1;
+}
+
+// The other name keeps the lines so far. Where the log's own name no longer stands for this file, something else was
+// put there, and the log goes on standard error alone rather than empty it.
+void FileLog::LeaveSharedStream() {
+  const bool isAtItsName = _stream.IsAt(_file);
+  _stream = FileDescriptor();
+  std::error_code ignored;
+  if (isAtItsName && std::filesystem::remove(_file, ignored)) _stream = OpenOwnFile(_file, Opening::Write);
+  _bytes = 0;
 }
 
 void FileLog::StartNewFile() {

@@ -18,6 +18,8 @@ class FileLog final : public LogSink {
 
  private:
   void StartNewFile();
+  bool HasSecondName() const;
+  void LeaveSharedStream();
 
   std::filesystem::path _file;
   std::size_t _maxBytes;

@@ -87,13 +87,15 @@ TEST_F(FileStoreTest, AKillAtAnyStepOfAFlushLeavesTheLastSaveOrTheOneBeforeAndTh
   // The steps of the flush of level 5 over level 4, whose backup holds level 3.
   const std::vector<std::pair<std::string, Step>> steps{
       {"the fresh file written",
-       [](const fs::path& here) { std::ofstream(here / "save.json.tmp-f7Qk2p") << R"({"level": 5})"; }},
+       [](const fs::path& here) { std::ofstream(here / "save.json.~tmp~f7Qk2pA9xZ0c") << R"({"level": 5})"; }},
       {"the backup linked",
-       [](const fs::path& here) { fs::create_hard_link(here / "save.json", here / "save.json.bak.tmp-b8Rm3x"); }},
+       [](const fs::path& here) {
+         fs::create_hard_link(here / "save.json", here / "save.json.bak.~tmp~b8Rm3xQ1w2E3");
+       }},
       {"the backup renamed",
-       [](const fs::path& here) { fs::rename(here / "save.json.bak.tmp-b8Rm3x", here / "save.json.bak"); }},
+       [](const fs::path& here) { fs::rename(here / "save.json.bak.~tmp~b8Rm3xQ1w2E3", here / "save.json.bak"); }},
       {"the fresh file renamed",
-       [](const fs::path& here) { fs::rename(here / "save.json.tmp-f7Qk2p", here / "save.json"); }},
+       [](const fs::path& here) { fs::rename(here / "save.json.~tmp~f7Qk2pA9xZ0c", here / "save.json"); }},
   };
   for (std::size_t done = 1; done <= steps.size(); ++done) {
     SCOPED_TRACE("killed after " + steps[done - 1].first);
@@ -191,6 +193,7 @@ TEST_F(FileStoreTest, WhatStandsAtItsNamesIsNeverFollowedWaitedOnOrInTheWay) {
   folder.Write("elsewhere", "not the game's");
   for (const Odd odd : {Odd::LinkToAFile, Odd::Pipe, Odd::Folder, Odd::SecondNameOfAFile}) {
     for (const std::string name : {"save.json", "save.json.bak", "save.json.tmp"}) {
+      if (odd == Odd::LinkToAFile && name != "save.json.tmp") continue;  // left in the way on purpose: see below
       SCOPED_TRACE(fmt::format("{} at {}", static_cast<int>(odd), name));
       const support::TemporaryFolder here;
       const auto save = [&](int level) {
@@ -227,6 +230,87 @@ TEST_F(FileStoreTest, AFolderThatComesToItsNamesWhileTheGameRunsIsNotInTheWayEit
     EXPECT_EQ(FileStore(here / "save.json", log).GetInt("level"), 3);
   }
   EXPECT_THAT(log.errors, testing::Not(testing::Contains(HasSubstr("could not be saved"))));
+}
+
+/// What stands in the folder, by name.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+// A link into a synced folder, say. Reading it harms nothing, but writing through it or over it would change a file
+// that may not be the game's, and setting it aside would lose the player's way to it.
+TEST_F(FileStoreTest, ALinkAtEitherNameIsPlayedFromButNeitherWrittenThroughNorReplaced) {
+  struct Case {
+    std::string link;
+    std::optional<std::string> target;  ///< nothing where the link leads nowhere
+    int level;                          ///< the level that is played from
+  };
+  const Case cases[] = {{"save.json", R"({"level": 5})", 5},
+                        {"save.json", "{", 2},
+                        {"save.json", std::nullopt, 2},
+                        {"save.json.bak", R"({"level": 5})", 3}};
+  for (const auto& [link, target, level] : cases) {
+    SCOPED_TRACE(fmt::format("{} to {}", link, target.value_or("nothing")));
+    const support::TemporaryFolder here;
+    for (const int saved : {2, 3}) {
+      FileStore store(here / "save.json", log);
+      store.SetInt("level", saved);
+      store.Flush();
+    }
+    if (target) folder.Write("elsewhere", *target);
+    std::filesystem::remove(here / link);
+    std::filesystem::create_symlink(folder / "elsewhere", here / link);
+    const std::vector<std::string> before = NamesIn(here.path());
+
+    FileStore store(here / "save.json", log);
+    EXPECT_EQ(store.GetInt("level"), level);
+    EXPECT_THAT(store.whyUnsaved(), HasSubstr((here / link).string() + " is a symbolic link"));
+    store.SetInt("level", 9);
+    store.Flush();
+    EXPECT_EQ(FileStore(here / "save.json", log).GetInt("level"), level);
+    EXPECT_EQ(folder.Read("elsewhere"), target);
+    EXPECT_TRUE(IsLink(here / link));
+    EXPECT_EQ(NamesIn(here.path()), before);
+    std::filesystem::remove(folder / "elsewhere");
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(FileStoreTest, ALinkThatComesToTheSavesNameWhileTheGameRunsIsLeftAndTheSaveFails) {
+  folder.Write("elsewhere", R"({"level": 5})");
+  FileStore store = Open();
+  store.SetInt("level", 1);
+  store.Flush();
+  std::filesystem::remove(folder / "save.json");
+  std::filesystem::create_symlink(folder / "elsewhere", folder / "save.json");
+
+  store.SetInt("level", 2);
+  store.Flush();
+  EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("save.json is a symbolic link")));
+  EXPECT_TRUE(IsLink(folder / "save.json"));
+  EXPECT_EQ(folder.Read("elsewhere"), R"({"level": 5})");
+  EXPECT_FALSE(IsTaken(folder / "save.json.bad"));
+}
+
+// As a launch through sudo leaves them: another user's save may be the player's best, which setting it aside, or
+// saving over it, would lose.
+TEST_F(FileStoreTest, FilesThatMayNotBeReadAreLeftAsTheyStandAndNothingIsSaved) {
+  SaveLevel(1);
+  SaveLevel(2);
+  std::optional<FileStore> store;
+  if (!support::RunWithoutTheRightToOpen([&] { store.emplace(folder / "save.json", log); })) {
+    GTEST_SKIP() << "the kernel cannot be made to refuse opening here";
+  }
+  EXPECT_THAT(store->whyUnsaved(), testing::AllOf(HasSubstr("save.json cannot be read (Permission denied)"),
+                                                  HasSubstr("save.json.bak cannot be read (Permission denied)")));
+  store->SetInt("level", 3);
+  store->Flush();
+  EXPECT_EQ(Open().GetInt("level"), 2);
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"save.json", "save.json.bak"}));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(FileStoreTest, BrokenTextDoesNotStopTheRestFromBeingSaved) {

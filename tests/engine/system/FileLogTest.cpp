@@ -35,17 +35,27 @@ TEST(FileLogTest, SomethingOtherThanAFileOfItsOwnAtItsNameIsLeftAloneAndErrorsAr
   }
 }
 
-// As a snapshot of the folder made with hard links leaves it.
+// As a snapshot of the folder made with hard links leaves it, before the launch or while the game runs.
 TEST(FileLogTest, AFileWithASecondNameIsLeftToThatNameAndTheLogStartsAFileOfItsOwn) {
-  const support::TemporaryFolder folder;
-  folder.Write("snapshot.log", "the last run\n");
-  support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "game.log", folder / "snapshot.log");
-  FileLog log(folder / "game.log");
-  log.Write(LogLevel::Info, "one");
+  for (const bool isWhileWriting : {false, true}) {
+    SCOPED_TRACE(isWhileWriting ? "while writing" : "before");
+    const support::TemporaryFolder folder;
+    folder.Write("snapshot.log", "the last run\n");
+    if (!isWhileWriting)
+      support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "game.log", folder / "snapshot.log");
+    FileLog log(folder / "game.log");
+    if (isWhileWriting) {
+      log.Write(LogLevel::Info, "zero");
+      std::filesystem::remove(folder / "snapshot.log");
+      support::MakeOdd(support::Odd::SecondNameOfAFile, folder / "snapshot.log", folder / "game.log");
+    }
+    log.Write(LogLevel::Info, "one");
+    log.Write(LogLevel::Info, "two");
 
-  EXPECT_EQ(folder.Read("snapshot.log"), "the last run\n");
-  EXPECT_EQ(folder.Read("game.log"), "one\n");
-  EXPECT_EQ(hard_link_count(folder / "game.log"), 1u);
+    EXPECT_EQ(folder.Read("snapshot.log"), isWhileWriting ? "zero\n" : "the last run\n");
+    EXPECT_EQ(folder.Read("game.log"), "one\ntwo\n");
+    EXPECT_EQ(hard_link_count(folder / "game.log"), 1u);
+  }
 }
 
 TEST(FileLogTest, StaysBoundedAndKeepsTheLatestLines) {
