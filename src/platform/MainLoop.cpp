@@ -46,8 +46,10 @@ void MainLoop::WaitForNextFrame() {
 
 void MainLoop::Rest() {
 #ifndef NDEBUG
-  if (!_events.isInBackground() && _runtime.StepBeforeRest(static_cast<float>(frameSeconds()), _list)) {
-    _window.Show(_list);
+  // The frame is the game's time, so the real time that the next frame measures begins after it.
+  if (!_events.isInBackground()) {
+    if (_runtime.StepBeforeRest(static_cast<float>(frameSeconds()), _list)) _window.Show(_list);
+    _lastFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds()));
   }
 #endif
   const double untilDue = _runtime.NextDue() - _runtime.now();
