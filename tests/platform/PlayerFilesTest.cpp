@@ -1,5 +1,9 @@
+#include <array>
+#include <cstdint>
+
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/FolderLock.h"
@@ -61,22 +65,29 @@ TEST(PlayerFilesTest, AnIdWithASecondNameIsReplacedAndTheOtherNameLeft) {
   EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
 }
 
-/// While it lasts, this process can open no file more: as for root in a folder where nothing can be made.
-class NoFileOpens final {
+/// While it lasts, nothing can be made in the folder: its mode is 0555, and root's right to write there all the same is
+/// set aside on this thread, which alone such a right belongs to.
+class NothingCanBeMade final {
  public:
-  NoFileOpens() {
-    getrlimit(RLIMIT_NOFILE, &_before);
-    const int lowestFree = dup(STDIN_FILENO);
-    close(lowestFree);
-    rlimit none = _before;
-    none.rlim_cur = static_cast<rlim_t>(lowestFree);
-    setrlimit(RLIMIT_NOFILE, &none);
+  explicit NothingCanBeMade(const std::filesystem::path& folder) : _folder(folder) {
+    std::filesystem::permissions(_folder, std::filesystem::perms(0555));
+    syscall(SYS_capget, &_header, _before.data());
+    auto without = _before;
+    for (auto& set : without) set.effective &= ~kOverrides;
+    syscall(SYS_capset, &_header, without.data());
   }
-  NoFileOpens(const NoFileOpens&) = delete;
-  ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &_before); }
+  NothingCanBeMade(const NothingCanBeMade&) = delete;
+  ~NothingCanBeMade() {
+    syscall(SYS_capset, &_header, _before.data());
+    std::filesystem::permissions(_folder, std::filesystem::perms(0755));
+  }
 
  private:
-  rlimit _before{};
+  static constexpr std::uint32_t kOverrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+
+  std::filesystem::path _folder;
+  __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _before{};
 };
 
 // Before play, the game itself tells the player that nothing will be saved, and the player chooses to play all the
@@ -86,13 +97,12 @@ TEST(PlayerFilesTest, ACopyThatStartsUnsavedStaysUnsaved) {
   std::optional<Open> first;
   std::optional<Open> second;
   {
-    const NoFileOpens none;
+    const NothingCanBeMade none(folder.path());
     first.emplace(folder.path());
     second.emplace(folder.path());
   }
   for (Open* copy : {&*first, &*second}) {
-    EXPECT_EQ(copy->lock.unwritable(),
-              fmt::format("{} cannot be written (Too many open files)", folder.path().string()));
+    EXPECT_EQ(copy->lock.unwritable(), fmt::format("{} cannot be written (Permission denied)", folder.path().string()));
     testing::internal::CaptureStderr();
     copy->files.store().SetInt("level", 2);
     copy->files.store().Flush();
