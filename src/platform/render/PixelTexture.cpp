@@ -1,5 +1,6 @@
 #include "platform/render/PixelTexture.h"
 
+#include <atomic>
 #include <vector>
 
 #include "platform/pictures/Pixels.h"
@@ -32,9 +33,17 @@ PixelRect LargestOpaquePart(const SDL_Surface& pixels) {
   return largest;
 }
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> made = 0;
+  return ++made;
+}
+
 }  // namespace
 
 PixelTexture::PixelTexture(Owned<SDL_Surface> pixels)
-    : Texture(SizeOf(*pixels)), _pixels(std::move(pixels)), _opaquePart(LargestOpaquePart(*_pixels)) {}
+    : Texture(SizeOf(*pixels)),
+      _pixels(std::move(pixels)),
+      _serial(NextSerial()),
+      _opaquePart(LargestOpaquePart(*_pixels)) {}
 
 }  // namespace platform

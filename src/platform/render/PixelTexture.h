@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Sdl.h"
 #include "platform/render/Region.h"
 #include "platform/render/Texture.h"
@@ -13,11 +15,15 @@ class PixelTexture final : public Texture {
   PixelTexture(PixelTexture&&) = default;
 
   SDL_Surface& pixels() const { return *_pixels; }
+  /// Tells this texture from any other made in the process, also from one that is later made at the same address: the
+  /// painter keeps stretched copies by it.
+  std::uint64_t serial() const { return _serial; }
   /// The largest rectangle of texels that are all opaque, from the top left; empty when none is.
   const PixelRect& opaquePart() const { return _opaquePart; }
 
  private:
   Owned<SDL_Surface> _pixels;
+  std::uint64_t _serial;
   PixelRect _opaquePart;
 };
 
