@@ -95,7 +95,9 @@ class Device final {
   Mix_Chunk* SamplesOf(const engine::Sound& sound);
 
   SpeakerMailbox& _mailbox;
-  Subsystem _audio;
+  /// Started only while the device is open: once started, SDL's audio keeps a thread that wakes ten times a second to
+  /// look for new devices, where no sound server tells of them.
+  std::optional<Subsystem> _audio;
   bool _hasDevice;
   bool _isOpen;
   std::map<std::string, Owned<Mix_Chunk>> _samples;
@@ -103,14 +105,18 @@ class Device final {
 };
 
 Device::Device(SpeakerMailbox& mailbox)
-    : _mailbox(mailbox), _audio(SDL_INIT_AUDIO), _hasDevice(_audio && OpenDevice()), _isOpen(_hasDevice) {
+    : _mailbox(mailbox),
+      _audio(std::in_place, SDL_INIT_AUDIO),
+      _hasDevice(*_audio && OpenDevice()),
+      _isOpen(_hasDevice) {
   listener = &mailbox;
-  if (!_hasDevice) {
+  if (_hasDevice) {
+    Mix_CloseAudio();  // until the first sound
+  } else {
     Tell(_mailbox, engine::LogLevel::Info, fmt::format("Playing without sound: {}", SDL_GetError()));
-    return;
   }
-  Mix_CloseAudio();  // until the first sound
   _isOpen = false;
+  _audio.reset();
 }
 
 Device::~Device() {
@@ -141,12 +147,15 @@ void Device::CloseIfSilent() {
   if (!_isOpen || Mix_Playing(kAllChannels) > 0) return;
   Mix_CloseAudio();
   _isOpen = false;
+  _audio.reset();
 }
 
 bool Device::Open() {
   if (_isOpen || !_hasDevice) return _isOpen;
-  _isOpen = OpenDevice();
+  if (!_audio) _audio.emplace(SDL_INIT_AUDIO);
+  _isOpen = *_audio && OpenDevice();
   if (!_isOpen) {
+    _audio.reset();
     Tell(_mailbox, engine::LogLevel::Error,
          fmt::format("The sound card could not be opened again: {}", SDL_GetError()));
     return false;

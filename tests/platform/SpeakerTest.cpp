@@ -18,6 +18,9 @@ namespace platform {
 namespace {
 
 bool IsDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+/// Neither the device is open nor SDL's audio started, whose thread wakes to look for new devices where no sound server
+/// tells of them.
+bool IsSilent() { return !IsDeviceOpen() && SDL_WasInit(SDL_INIT_AUDIO) == 0; }
 
 /// Whether the condition comes to hold within far longer than even a busy machine needs.
 bool Eventually(const std::function<bool()>& condition) {
@@ -82,21 +85,21 @@ class SpeakerTest : public testing::Test {
   const engine::Sound _long = SoundNamed("win");
 };
 
-// An open device wakes for every buffer, also of silence, so it is open only while something plays. It closes with no
-// help from the caller, whose thread takes no part in the device.
+// An open device wakes for every buffer, also of silence, so it is open only while something plays, and so is SDL's
+// audio. It closes with no help from the caller, whose thread takes no part in the device.
 TEST_F(SpeakerTest, OpensForEachSoundAndClosesByItselfWhenAllHaveEnded) {
   Speaker speaker;
   for (int round = 0; round < 2; ++round) {
     speaker.Play(_short, 1, this);
     speaker.Play(_short, 1, this);
     EXPECT_TRUE(Eventually(IsDeviceOpen)) << "round " << round;
-    EXPECT_TRUE(Eventually([] { return !IsDeviceOpen(); })) << "round " << round;
+    EXPECT_TRUE(Eventually(IsSilent)) << "round " << round;
   }
 
   speaker.Play(_long, 1, this);
   ASSERT_TRUE(Eventually(IsDeviceOpen));
   speaker.Stop(this);
-  EXPECT_TRUE(Eventually([] { return !IsDeviceOpen(); })) << "after a stop";
+  EXPECT_TRUE(Eventually(IsSilent)) << "after a stop";
 }
 
 // Nor does a device that hangs keep the caller waiting: to play, to stop or to be done with the speaker.
