@@ -169,10 +169,52 @@ class Watch final {
   WakeUps _wakeUps;
 };
 
-/// The level-1 board with nothing moving, beside a bare window that waits for events, both watched at once.
-void Rest(benchmark::State& state, const Monitor& monitor) {
+struct Drag {
+  Vec2 from;
+  Vec2 to;
+};
+
+/// The game without a window, launched on that board and waiting until it can be played.
+std::unique_ptr<support::HeadlessGame> RehearsalOn(LevelPosition position) {
+  using namespace com::Vantrel::CONSTANTS::PLAYER_PREFS;
+  auto game = std::make_unique<support::HeadlessGame>();
+  game->Launch({.saved = {{std::string(CURRENT_MAIN_LEVEL), position.mainLevel},
+                          {std::string(CURRENT_SUB_LEVEL), position.subLevel},
+                          {std::string(CURRENT_LEVEL), position.level}}});
+  support::Player::WaitUntilReady();
+  return game;
+}
+
+/// Where a press takes hold of the first box in the tray, in points of the canvas.
+Vec2 RehearseGrab(LevelPosition position) {
+  const auto game = RehearsalOn(position);
+  return support::Player::GrabPoint(support::Player::PiecesInTray().front());
+}
+
+/// A screen on which nothing should move, and how the game is brought to it from its first picture.
+struct Still {
+  std::string name;
+  std::optional<LevelPosition> start;
+  std::function<void(Desktop&)> bringUp;
+};
+
+Still SecondBoard() {
+  return {"At rest", kSecondBoard, [](Desktop&) {}};
+}
+
+/// A box taken from the tray and held still over the board, the mouse pressed.
+Still BoxHeld() {
+  return {"A box held still", kSecondBoard, [](Desktop& desktop) {
+            desktop.WaitUntilStill();
+            const Vec2 from = RehearseGrab(kSecondBoard);
+            desktop.screen.DragAndHold(desktop.ToWindow(from), desktop.ToWindow(from + Vec2(0, 500)));
+          }};
+}
+
+/// The screen, beside a bare window that waits for events, both watched at once.
+void Rest(benchmark::State& state, const Monitor& monitor, const Still& still) {
   if (!CanWatchPrograms(state)) return;
-  Desktop desktop(monitor, kSecondBoard);
+  Desktop desktop(monitor, still.start);
   Samples shares;
   Samples wakeUps;
   Samples bareShares;
@@ -183,6 +225,7 @@ void Rest(benchmark::State& state, const Monitor& monitor) {
     const std::unique_ptr<Process> bare = desktop.StartBareWindow();
     desktop.StartOver();
     const std::unique_ptr<Process> game = desktop.StartGame();
+    still.bringUp(desktop);
     desktop.WaitUntilStill();
     Watch gameWatch(*game);
     Watch bareWatch(*bare);
@@ -198,7 +241,7 @@ void Rest(benchmark::State& state, const Monitor& monitor) {
     bareWakeUps.Add(bareWatch.WakeUpsPerSecond());
     byThread = gameWatch.WakeUpsByThread();
   }
-  const std::string name = fmt::format("At rest, {} x {}", monitor.window.x, monitor.window.y);
+  const std::string name = fmt::format("{}, {} x {}", still.name, monitor.window.x, monitor.window.y);
   const std::string rounds = fmt::format("medians of {} rounds of {} s", shares.count(), kRestMeasuring.count());
   Record({name + ": pictures drawn", static_cast<double>(pictures), 0, "",
           fmt::format("in {} rounds of {} s", shares.count(), kRestMeasuring.count())});
@@ -271,21 +314,11 @@ void CountingDown(benchmark::State& state) {
                       wakeUps.Median(), 100 * shares.Median(), pictureSeconds.Median(), wakeUps.count())});
 }
 
-struct Drag {
-  Vec2 from;
-  Vec2 to;
-};
-
 /// Plays the board without a window: the drags, in points of the canvas, that put a box on the board and take it back
 /// until the moves left pulse.
 std::vector<Drag> RehearsePulsing(LevelPosition position) {
-  using namespace com::Vantrel::CONSTANTS::PLAYER_PREFS;
   using support::Player;
-  support::HeadlessGame game;
-  game.Launch({.saved = {{std::string(CURRENT_MAIN_LEVEL), position.mainLevel},
-                         {std::string(CURRENT_SUB_LEVEL), position.subLevel},
-                         {std::string(CURRENT_LEVEL), position.level}}});
-  Player::WaitUntilReady();
+  const auto game = RehearsalOn(position);
   auto& moves = support::HeadlessGame::Find<com::Vantrel::LevelMovesCounter>();
   std::vector<Drag> drags;
   for (Player player; !moves.config().isPulsating;) {
@@ -305,6 +338,9 @@ struct Scene {
   std::string name;
   std::optional<LevelPosition> start;  ///< none for a new player's first board
   std::function<void(Desktop&)> bringUp;
+  /// Of a full copy's processor time, both above a frame that changes 16 pixels. A screen that turns something as
+  /// large as the window may take a few copies' worth; one that moves a small part, a quarter of one.
+  double limit = 0.25;
 };
 
 Scene FirstBoardWithItsHand() {
@@ -316,6 +352,69 @@ Scene MovesPulsing() {
   return {"The moves pulsing", kSecondBoard, [drags = RehearsePulsing(kSecondBoard)](Desktop& desktop) {
             desktop.WaitUntilStill();
             for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
+          }};
+}
+
+/// The drags that fill the board, each box onto its place.
+std::vector<Drag> RehearseWin(LevelPosition position) {
+  using support::Player;
+  const auto game = RehearsalOn(position);
+  std::vector<Drag> drags;
+  Player player;
+  for (const int piece : Player::PiecesInTray()) {
+    const Vec2 from = Player::GrabPoint(piece);
+    player.DragToSolution(piece);
+    drags.push_back({from, player.pointerPosition()});
+  }
+  return drags;
+}
+
+/// The drags that put a box on the board and take it back until no move is left.
+std::vector<Drag> RehearseLoss(LevelPosition position) {
+  using support::Player;
+  const auto game = RehearsalOn(position);
+  auto& moves = support::HeadlessGame::Find<com::Vantrel::LevelMovesCounter>();
+  std::vector<Drag> drags;
+  for (Player player; moves.GetMovesLeft() > 0;) {
+    const Vec2 from = Player::GrabPoint(0);
+    if (std::ranges::count(Player::PiecesInTray(), 0) > 0) {
+      player.DragToSolution(0);
+    } else {
+      player.TakeBack(0);
+    }
+    drags.push_back({from, player.pointerPosition()});
+  }
+  return drags;
+}
+
+/// The last board of the second level, whose win shows the result screen.
+LevelPosition LastBoardOfALevel() {
+  const MeasuredGame game;
+  return LevelPosition::At(game.catalogue(), 1,
+                           LevelPosition::At(game.catalogue(), 1, 0).SubLevelCount(game.catalogue()) - 1);
+}
+
+/// From the last drop until the result screen has shown and its card has come in: the truck flies out first, or the
+/// offer to go on counts down its seconds.
+constexpr auto kUntilWonResult = 6s;
+constexpr auto kUntilLostResult = 14s;
+
+Scene WonResult() {
+  const LevelPosition board = LastBoardOfALevel();
+  return {"The result screen of a won level", board,
+          [drags = RehearseWin(board)](Desktop& desktop) {
+            desktop.WaitUntilStill();
+            for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
+            std::this_thread::sleep_for(kUntilWonResult);
+          },
+          3};
+}
+
+Still LostResult() {
+  return {"The result screen of a lost level", kSecondBoard, [drags = RehearseLoss(kSecondBoard)](Desktop& desktop) {
+            desktop.WaitUntilStill();
+            for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
+            std::this_thread::sleep_for(kUntilLostResult);
           }};
 }
 
@@ -368,7 +467,7 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
   const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
   const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
   Record(
-      {name, (game.Median() - least.Median()) / (cheapest - least.Median()), 0.25, "x",
+      {name, (game.Median() - least.Median()) / (cheapest - least.Median()), scene.limit, "x",
        fmt::format("of a full copy's processor time, both above a frame that changes 16 pixels: {:.1f}% of a core "
                    "against {:.1f}% on the window's pixels and {:.1f}% for the frame of 16 pixels; {:.1f}% with the "
                    "software renderer, {:.1f}% with the default one; {:.0f} pictures a second against {:.0f}",
@@ -383,13 +482,19 @@ void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene
 BENCHMARK(FirstPicture)->Iterations(21);
 BENCHMARK_CAPTURE(PeakMemory, 540x960, kCommonMonitor)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, 1080x1920, kLargeMonitor)->Iterations(1);
-BENCHMARK_CAPTURE(Rest, 540x960, kCommonMonitor)->Iterations(3);
-BENCHMARK_CAPTURE(Rest, 1080x1920, kLargeMonitor)->Iterations(3);
+BENCHMARK_CAPTURE(Rest, 540x960, kCommonMonitor, SecondBoard())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, 1080x1920, kLargeMonitor, SecondBoard())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, BoxHeld540x960, kCommonMonitor, BoxHeld())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, BoxHeld1080x1920, kLargeMonitor, BoxHeld())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, LostResult540x960, kCommonMonitor, LostResult())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, LostResult1080x1920, kLargeMonitor, LostResult())->Iterations(3);
 BENCHMARK(CountingDown)->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand540x960, kCommonMonitor, FirstBoardWithItsHand())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand1080x1920, kLargeMonitor, FirstBoardWithItsHand())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Pulse540x960, kCommonMonitor, MovesPulsing())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Pulse1080x1920, kLargeMonitor, MovesPulsing())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, WonResult540x960, kCommonMonitor, WonResult())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, WonResult1080x1920, kLargeMonitor, WonResult())->Iterations(3);
 
 }  // namespace
 }  // namespace bench

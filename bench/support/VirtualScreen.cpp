@@ -64,20 +64,25 @@ bool VirtualScreen::WaitForPicture(std::chrono::milliseconds limit) {
 }
 
 void VirtualScreen::Drag(engine::Vec2i from, engine::Vec2i to) const {
-  const auto xdotool = [this](const std::string& commands) {
-    const std::string line =
-        fmt::format("DISPLAY={} xdotool search --onlyvisible --name '^Snugload$' {}", _name, commands);
-    if (std::system(line.c_str()) != 0) throw std::runtime_error("The game's window takes no mouse");
-  };
-  xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y));
+  DragAndHold(from, to);
+  XdoTool("mouseup 1");
+  std::this_thread::sleep_for(kSettling);
+}
+
+void VirtualScreen::DragAndHold(engine::Vec2i from, engine::Vec2i to) const {
+  XdoTool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y));
   for (int step = 1; step <= kDragSteps; ++step) {
     const engine::Vec2i point = from + (to - from) * step / kDragSteps;
-    xdotool(fmt::format("mousemove --window %1 {} {}", point.x, point.y));
+    XdoTool(fmt::format("mousemove --window %1 {} {}", point.x, point.y));
     std::this_thread::sleep_for(kDragStep);
   }
   std::this_thread::sleep_for(kSettling);
-  xdotool("mouseup 1");
-  std::this_thread::sleep_for(kSettling);
+}
+
+void VirtualScreen::XdoTool(const std::string& commands) const {
+  const std::string line =
+      fmt::format("DISPLAY={} xdotool search --onlyvisible --name '^Snugload$' {}", _name, commands);
+  if (std::system(line.c_str()) != 0) throw std::runtime_error("The game's window takes no mouse");
 }
 
 bool VirtualScreen::HasDrawn() {

@@ -27,9 +27,13 @@ class VirtualScreen final {
   bool WaitForPicture(std::chrono::milliseconds limit);
   /// Presses the mouse on the game's window, moves it in steps and lets go. Points are in the window.
   void Drag(engine::Vec2i from, engine::Vec2i to) const;
+  /// The same, but keeps the mouse pressed at the end.
+  void DragAndHold(engine::Vec2i from, engine::Vec2i to) const;
 
  private:
   bool HasDrawn();
+  /// Runs xdotool on the game's window, %1 standing for it.
+  void XdoTool(const std::string& commands) const;
 
   support::TemporaryFolder _folder;
   Process _server;

@@ -8,6 +8,7 @@
 #include "platform/pictures/Pixels.h"
 #include "platform/render/PixelPainter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Viewport.h"
 #include "support/Boards.h"
 #include "support/Driver.h"
 #include "support/FrameObserver.h"
@@ -150,6 +151,41 @@ TEST_F(PartialDrawingOfAScene, AChangeOfLessThanAPixelOrAStepOfColourDrawsNothin
   }
   EXPECT_GE(still, 30) << "of 40 frames, a pixel's worth of creep being four of them";
   EXPECT_GE(drawn, 3);
+}
+
+// A picture that turns under opaque panels, one a sliced picture and one of a plain colour, is drawn again only where
+// it shows, and under one that is half clear, all of it. Anything that changes over a panel is drawn there.
+TEST_F(PartialDrawingOfAScene, ATurningPictureIsDrawnAgainOnlyWhereNoOpaquePanelOverItHidesIt) {
+  const auto add = [](const char* name, Vec2 position, Vec2 size, const SpriteRef& sprite, Color color) -> Transform& {
+    Transform& transform = SceneRoot().AddChild(name).transform().SetSizeDelta(size).SetAnchoredPosition(position);
+    transform.object().Add<Image>(sprite, color);
+    return transform;
+  };
+  // Well inside, clear of a panel's rounded edges.
+  const auto insideOf = [](Vec2 position, Vec2 size) {
+    const Vec2 centre = kScreenSize / 2.0f + position;
+    return PixelRect::Rounded(Viewport(kWindowSize).ToWindow(Rect{centre - size / 4.0f, centre + size / 4.0f}));
+  };
+  const auto reaches = [](const Region& region, const PixelRect& rect) {
+    return std::ranges::any_of(region.rects(), [&](const PixelRect& each) { return each.Overlaps(rect); });
+  };
+  const SpriteRef panel = support::Data().sprites().Find("ui/panel");
+  add("Backdrop", Vec2(0), kScreenSize, nullptr, Color{0, 0, 1});
+  Transform& rays = add("Rays", Vec2(0), Vec2(2000), support::Data().sprites().Find("ui/rays"), Color{1, 1, 1});
+  add("Card", {0, 300}, {700, 500}, panel, Color{1, 1, 1});
+  add("Sign", {0, -250}, {600, 400}, nullptr, Color{1, 0, 0});
+  add("Veil", {0, -700}, {600, 400}, panel, Color{1, 1, 1, 0.5f});
+  Transform& spark = add("Spark", {0, 300}, {60, 60}, nullptr, Color{1, 1, 0});
+  DrawBoth();
+  for (int frame = 1; frame <= 12; ++frame) {
+    rays.SetLocalRotation(RotationZ(3.0f * frame));
+    if (frame > 6) spark.SetAnchoredPosition({10.0f * frame, 300});
+    const Region& drawn = DrawBoth();
+    ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
+    EXPECT_TRUE(reaches(drawn, insideOf({0, -700}, {600, 400}))) << "under the veil, frame " << frame;
+    EXPECT_FALSE(reaches(drawn, insideOf({0, -250}, {600, 400}))) << "under the sign, frame " << frame;
+    EXPECT_EQ(reaches(drawn, insideOf({0, 300}, {700, 500})), frame > 6) << "under the card, frame " << frame;
+  }
 }
 
 }  // namespace

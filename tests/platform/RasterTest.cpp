@@ -109,5 +109,78 @@ TEST(RasterTest, ShapesThatShareAnEdgeDrawEachPixelOnceAndAnyClipCutsThemCleanly
   }
 }
 
+// The place of each texel in its colour, so that a pixel tells which texel it took.
+Owned<SDL_Surface> Numbered(Vec2i size) {
+  Owned<SDL_Surface> picture = NewSurface(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) RowOf(*picture, y)[x] = 0xFF000000 | std::uint32_t(y) << 12 | std::uint32_t(x);
+  }
+  return picture;
+}
+
+// A turned picture, magnified or shrunk, takes for each pixel whose centre it holds the texel under that centre, in
+// runs of any length from any place in a row, and draws no other pixel. Those that lie within a hair of an edge, or of
+// a texel's edge, may go either way.
+TEST(RasterTest, ATurnedPictureTakesTheTexelUnderEachPixelsCentreAndAnyClipCutsItCleanly) {
+  constexpr Vec2i kSize{96, 80};
+  constexpr double kHair = 1e-3;
+  struct Case {
+    Vec2i pictureSize;
+    Vec2 centre;
+    Vec2 halfSize;
+    float angle;
+  };
+  const std::array kCases{
+      Case{{7, 5}, {47.3f, 40.1f}, {40.5f, 30.2f}, 0.3f},      // each texel over many pixels
+      Case{{300, 260}, {50.0f, 38.5f}, {30.0f, 22.0f}, 2.2f},  // many texels in each pixel
+      Case{{16, 16}, {20.7f, 60.2f}, {35.0f, 9.0f}, -0.05f},   // all but upright, reaching past the edges
+      Case{{3, 40}, {60.0f, 20.0f}, {1.2f, 50.0f}, 1.1f},      // a sliver
+  };
+  for (const Case& test : kCases) {
+    const Owned<SDL_Surface> picture = Numbered(test.pictureSize);
+    const Corners corners = Turned(test.centre, test.halfSize, test.angle);
+    const Corners points{Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)};
+    const Shape shape{corners, {Color{1, 1, 1}, Color{1, 1, 1}, Color{1, 1, 1}, Color{1, 1, 1}}, points};
+    const Owned<SDL_Surface> whole = Filled(kSize, kBelow);
+    Blend(*whole, {Vec2i(0), kSize}, shape, picture.get());
+
+    const glm::dvec2 origin(corners[0]);
+    const glm::dvec2 along = glm::dvec2(corners[1]) - origin;
+    const glm::dvec2 across = glm::dvec2(corners[3]) - origin;
+    int checked = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const glm::dvec2 from = glm::dvec2(x + 0.5, y + 0.5) - origin;
+        const double determinant = along.x * across.y - along.y * across.x;
+        // Weights of the second and last corners, and how far the centre lies inside, in pixels.
+        const double second = (from.x * across.y - from.y * across.x) / determinant;
+        const double last = (along.x * from.y - along.y * from.x) / determinant;
+        const double inside = std::min({second * glm::length(across), (1 - second) * glm::length(across),
+                                        last * glm::length(along), (1 - last) * glm::length(along)});
+        const std::uint32_t drawn = RowOf(*whole, y)[x];
+        if (std::abs(inside) < kHair) continue;
+        if (inside < 0) {
+          ASSERT_EQ(drawn, kBelow) << x << ", " << y << " outside";
+          continue;
+        }
+        const glm::dvec2 texel = glm::dvec2(last, 1 - second) * glm::dvec2(test.pictureSize);
+        const glm::dvec2 nearestEdge = glm::abs(texel - glm::round(texel));
+        if (std::min(nearestEdge.x, nearestEdge.y) < kHair) continue;
+        ASSERT_EQ(drawn, RowOf(*picture, int(texel.y))[int(texel.x)])
+            << x << ", " << y << " should show texel " << int(texel.x) << ", " << int(texel.y);
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 10);
+
+    const Owned<SDL_Surface> inParts = Filled(kSize, kBelow);
+    for (int left = 0; left < kSize.x; left += 13) {
+      for (int top = 0; top < kSize.y; top += 29)
+        Blend(*inParts, {{left, top}, {left + 13, top + 29}}, shape, picture.get());
+    }
+    for (int y = 0; y < kSize.y; ++y) ASSERT_TRUE(std::ranges::equal(RowOf(*whole, y), RowOf(*inParts, y))) << y;
+  }
+}
+
 }  // namespace
 }  // namespace platform::raster

@@ -66,7 +66,7 @@ TEST(RegionTest, KeepsToAFewRectanglesThatNeverOverlapAndCoverAllThatWasAdded) {
     added.push_back(Square({(i * 97) % 1000, (i * 389) % 1800}, 20 + i % 7));
     region.Add(added.back());
   }
-  EXPECT_LE(region.rects().size(), 8);
+  EXPECT_LE(region.rects().size(), Region::kMostRects);
   for (const PixelRect& each : added) EXPECT_EQ(Covered(region, each), each.Area());
   ExpectNoOverlaps(region);
 }

@@ -5,6 +5,8 @@ namespace platform {
 using engine::Corners;
 using engine::Vec2;
 
+PixelRect Painter::CoverOf(const Corners&, const Texture*, Corners, engine::Color) const { return {}; }
+
 bool IsUpright(const Corners& corners) {
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
   return bottomLeft == Vec2(topLeft.x, bottomRight.y) && topRight == Vec2(bottomRight.x, topLeft.y) &&

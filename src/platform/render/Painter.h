@@ -33,6 +33,11 @@ class Painter {
   /// Of a texture that this painter prepared. `points` are fractions of the texture, from its bottom left corner.
   virtual void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
                      engine::Color tint) = 0;
+  /// Pixels that `Paint` of these, or `Fill` of one colour without a texture, surely makes opaque, whatever lay below:
+  /// a part of them, or none where the painter cannot tell. A painter that keeps its output spares drawing what lies
+  /// under them.
+  virtual PixelRect CoverOf(const engine::Corners& corners, const Texture* texture, engine::Corners points,
+                            engine::Color tint) const;
 
   /// Lets go of what it kept for the frame alone. A painter that keeps nothing has nothing to do.
   virtual void EndFrame() {}

@@ -90,11 +90,43 @@ void PixelPainter::Paint(const Corners& corners, const Texture& texture, Corners
   raster::Blend(*target, _clip, {corners, {tint, tint, tint, tint}, points}, &own.pixels());
 }
 
+// Only an upright copy is reckoned with, as that is what opaque panels and cards are drawn as. Smoothing a stretched
+// copy mixes each pixel from the texels up to one away from the one under its centre, within the part: where the
+// opaque texels end inside the part, the last of them are left out, and a pixel more for rounding.
+PixelRect PixelPainter::CoverOf(const Corners& corners, const Texture* texture, Corners points, Color tint) const {
+  if (raster::TintOf(tint)[3] != 255 || !IsUpright(corners)) return {};
+  const PixelRect target = PixelsOf(corners[1], corners[3]);
+  if (!texture) return target;
+  const auto& own = static_cast<const PixelTexture&>(*texture);
+  const PixelRect source = SourceOf(own, FromTopLeft(points));
+  const PixelRect opaque = own.opaquePart() & source;
+  if (opaque.IsEmpty()) return {};
+  const Vec2i sourceSize = source.max - source.min;
+  const Vec2i targetSize = target.max - target.min;
+  if (sourceSize == targetSize) return {opaque.min + target.min - source.min, opaque.max + target.min - source.min};
+  if (IsTooLarge(targetSize)) return {};
+  const Vec2 scale = Vec2(targetSize) / Vec2(sourceSize);
+  PixelRect cover = target;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (opaque.min[axis] > source.min[axis]) {
+      cover.min[axis] =
+          static_cast<int>(std::ceil(target.min[axis] + (opaque.min[axis] - source.min[axis] + 1) * scale[axis])) + 1;
+    }
+    if (opaque.max[axis] < source.max[axis]) {
+      cover.max[axis] =
+          static_cast<int>(std::floor(target.min[axis] + (opaque.max[axis] - source.min[axis] - 1) * scale[axis])) - 1;
+    }
+  }
+  return cover & target;
+}
+
 void PixelPainter::EndFrame() {
   const Vec2i size = OutputSize();
   _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
   _stretched.EndFrame();
   _fresh.reset();
+  std::swap(_lastFresh, _nowFresh);
+  _nowFresh.clear();
 }
 
 void PixelPainter::Show() {
@@ -148,11 +180,10 @@ SDL_Surface* PixelPainter::Output() const {
 // by a fraction of a pixel. So a stretched copy is stretched whole, and cut as it is blended. It is kept, as stretching
 // costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
 // once for each. A large picture uncut is stretched afresh: it is seldom drawn again, and keeping it would take up the
-// memory.
+// memory, unless it was stretched afresh in the last frame drawn too: then it is drawn on every frame, as a card is
+// under something that moves over it all, and stretching it again each time would cost more than all the rest.
 void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, const Corners& points, Color tint) {
-  const Vec2 size(texture.size());
-  const Vec2 from = glm::min(points[1] * size, size - 1.0f);
-  const PixelRect source = PixelsOf(from, glm::max(points[3] * size, from + 1.0f));
+  const PixelRect source = SourceOf(texture, points);
   const PixelRect target = PixelsOf(corners[1], corners[3]);
   if (target.IsEmpty()) return;
   const raster::Tint bytes = raster::TintOf(tint);
@@ -163,8 +194,21 @@ void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, con
   const bool isCut = !_clip.Contains(target);
   const Stretch copy{texture.serial(),
                      {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
-  if (const SDL_Surface* stretched = Stretched(texture, copy, isCut || IsSmall(target)))
+  const bool isKept = isCut || IsSmall(target) || std::ranges::find(_lastFresh, copy) != _lastFresh.end();
+  if (const SDL_Surface* stretched = Stretched(texture, copy, isKept))
     raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
+}
+
+PixelRect PixelPainter::SourceOf(const PixelTexture& texture, const Corners& points) {
+  const Vec2 size(texture.size());
+  const Vec2 from = glm::min(points[1] * size, size - 1.0f);
+  return PixelsOf(from, glm::max(points[3] * size, from + 1.0f));
+}
+
+bool PixelPainter::IsTooLarge(Vec2i stretchedSize) const {
+  const Vec2i window = OutputSize();
+  const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
+  return static_cast<long long>(stretchedSize.x) * stretchedSize.y > largest;
 }
 
 bool PixelPainter::IsSmall(const PixelRect& target) const {
@@ -178,14 +222,13 @@ const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const St
     if (const PixelTexture* kept = _stretched.Use(copy)) return &kept->pixels();
   }
   const auto [left, top, width, height, stretchedWidth, stretchedHeight] = copy.pixels;
-  const Vec2i window = OutputSize();
-  const long long largest = std::max(kLargestStretch, kLargestStretchInWindows * window.x * window.y);
-  if (static_cast<long long>(stretchedWidth) * stretchedHeight > largest) return nullptr;
+  if (IsTooLarge({stretchedWidth, stretchedHeight})) return nullptr;
   Owned<SDL_Surface> made = TryNewSurface({stretchedWidth, stretchedHeight});
   if (!made) return nullptr;
   const SDL_Rect source{left, top, width, height};
   SDL_SoftStretchLinear(&texture.pixels(), &source, made.get(), nullptr);
   if (!isKept) {
+    _nowFresh.push_back(copy);
     _fresh = std::move(made);
     return _fresh.get();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <vector>
 
 #include "platform/render/FrameCache.h"
 #include "platform/render/Painter.h"
@@ -29,6 +30,8 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
                    engine::Color otherTint) const override;
   void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
              engine::Color tint) override;
+  PixelRect CoverOf(const engine::Corners& corners, const Texture* texture, engine::Corners points,
+                    engine::Color tint) const override;
 
   void EndFrame() override;
   void Show() override;
@@ -56,6 +59,10 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   SDL_Surface* Output() const;
   void Blit(const engine::Corners& corners, const PixelTexture& texture, const engine::Corners& points,
             engine::Color tint);
+  /// The part of a texture that an upright copy takes, in its texels.
+  static PixelRect SourceOf(const PixelTexture& texture, const engine::Corners& points);
+  /// Too large to stretch: stray.
+  bool IsTooLarge(engine::Vec2i stretchedSize) const;
   /// Worth keeping stretched, whether cut or not.
   bool IsSmall(const PixelRect& target) const;
   /// The part of the texture stretched to that size, kept or made afresh. Null when it would be too large.
@@ -70,6 +77,9 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   PixelRect _clip;
   FrameCache<Stretch, PixelTexture> _stretched;
   Owned<SDL_Surface> _fresh;  ///< a large picture stretched for one drawing
+  /// Of the large pictures stretched afresh: those of the last frame drawn, and those of this one.
+  std::vector<Stretch> _lastFresh;
+  std::vector<Stretch> _nowFresh;
 };
 
 }  // namespace platform

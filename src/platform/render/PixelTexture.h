@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Sdl.h"
+#include "platform/render/Region.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -17,10 +18,13 @@ class PixelTexture final : public Texture {
   /// Tells this texture from any other made in the process, also from one that is later made at the same address: the
   /// painter keeps stretched copies by it.
   std::uint64_t serial() const { return _serial; }
+  /// The largest rectangle of texels that are all opaque, from the top left; empty when none is.
+  const PixelRect& opaquePart() const { return _opaquePart; }
 
  private:
   Owned<SDL_Surface> _pixels;
   std::uint64_t _serial;
+  PixelRect _opaquePart;
 };
 
 }  // namespace platform

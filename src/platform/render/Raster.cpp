@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define SNUGLOAD_EIGHTS 1
 #endif
 
 #include "platform/pictures/Pixels.h"
@@ -97,33 +102,46 @@ __m128i Div255(__m128i lanes) {
 /// Four pixels at a time, to the very values that one at a time gives. A group all clear or all solid, as most of a
 /// picture's margins and inside are, is passed over or copied.
 template <TintKind kKind>
-int BlendFours(std::uint32_t* to, const std::uint32_t* from, int count, Tint tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(255);
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-  const auto [r, g, b, a] = tint;
-  const __m128i tints = _mm_set_epi16(a, r, g, b, a, r, g, b);  // in the order of a pixel's bytes in memory
-  const auto blendHalf = [&](__m128i pixels, __m128i below) {
-    if constexpr (kKind != TintKind::kNone) pixels = Div255(_mm_mullo_epi16(pixels, tints));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
-    return Div255(_mm_add_epi16(_mm_mullo_epi16(pixels, alpha), _mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
-  };
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+class FourBlender {
+ public:
+  explicit FourBlender(Tint tint) {
+    const auto [r, g, b, a] = tint;
+    _tints = _mm_set_epi16(a, r, g, b, a, r, g, b);  // in the order of a pixel's bytes in memory
+  }
+
+  [[gnu::always_inline]] void Over(std::uint32_t* to, __m128i pixels) const {
+    const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_srli_epi32(pixels, 24);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) return;
     if constexpr (kKind == TintKind::kNone) {
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(255))) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), pixels);
-        continue;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pixels);
+        return;
       }
     }
-    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-    const __m128i low = blendHalf(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(below, zero));
-    const __m128i high = blendHalf(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(below, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i low = BlendHalf(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(below, zero));
+    const __m128i high = BlendHalf(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(below, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(kOpaque))));
   }
+
+ private:
+  [[gnu::always_inline]] __m128i BlendHalf(__m128i pixels, __m128i below) const {
+    if constexpr (kKind != TintKind::kNone) pixels = Div255(_mm_mullo_epi16(pixels, _tints));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    const __m128i full = _mm_set1_epi16(255);
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(pixels, alpha), _mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+  }
+
+  __m128i _tints;
+};
+
+template <TintKind kKind>
+int BlendFours(std::uint32_t* to, const std::uint32_t* from, int count, Tint tint) {
+  const FourBlender<kKind> blender(tint);
+  int x = 0;
+  for (; x + 4 <= count; x += 4) blender.Over(to + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
   return x;
 }
 #else
@@ -190,6 +208,11 @@ class Plane {
     return Vec2(Cross(from, _across), Cross(_along, from)) * _inverse;
   }
 
+  Vec2 origin() const { return _origin; }
+  Vec2 along() const { return _along; }
+  Vec2 across() const { return _across; }
+  float inverse() const { return _inverse; }
+
  private:
   Vec2 _origin{0};
   Vec2 _along{0};
@@ -208,6 +231,171 @@ Color Between(const Color& first, const Color& second, const Color& last, Vec2 w
     return first.*part + (second.*part - first.*part) * weights.x + (last.*part - first.*part) * weights.y;
   };
   return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
+}
+
+/// The texel of a picture under each pixel's centre along a row of a shape. A texel's place is worked out from the
+/// pixel's alone, as a linear function of its centre, so that where a row is cut never shows; and four at a time work
+/// out the very values that one at a time does, operation for operation, so that where a group of four begins never
+/// shows either. Its rounding moves a texel's edge by less than a thousandth of a texel.
+class TexelFinder {
+ public:
+  TexelFinder(const Plane& plane, const engine::Corners& points, bool isTriangle, const SDL_Surface& picture)
+      : _pixels(static_cast<const std::uint8_t*>(picture.pixels)), _pitch(picture.pitch) {
+    const glm::dvec2 size(SizeOf(picture));
+    const glm::dvec2 first = glm::dvec2(points[0]) * size;
+    const glm::dvec2 toSecond = glm::dvec2(points[1] - points[0]) * size;
+    const glm::dvec2 toLast = glm::dvec2((isTriangle ? points[2] : points[3]) - points[0]) * size;
+    // The weights of the second and last corners grow by these for each pixel to the right and down.
+    const double inverse = plane.inverse();
+    const glm::dvec2 alongX = glm::dvec2(plane.across().y, -plane.along().y) * inverse;
+    const glm::dvec2 alongY = glm::dvec2(-plane.across().x, plane.along().x) * inverse;
+    _perX = toSecond * alongX.x + toLast * alongX.y;
+    _perY = toSecond * alongY.x + toLast * alongY.y;
+    _atOrigin = first - _perX * double(plane.origin().x) - _perY * double(plane.origin().y);
+    _last = Vec2(SizeOf(picture) - 1);
+    _stepX = Vec2(_perX);
+    _canGather = picture.pitch % 4 == 0 && picture.pitch / 4 <= kMost16 && picture.h <= kMost16;
+  }
+
+  bool canTakeFours() const { return _canGather; }
+
+  void StartRow(float centreY) { _row = Vec2(_atOrigin + _perY * double(centreY)); }
+
+  [[gnu::always_inline]] std::uint32_t At(int x) const {
+    const float centre = x + 0.5f;
+    const int column = static_cast<int>(std::min(std::max(centre * _stepX.x + _row.x, 0.0f), _last.x));
+    const int row = static_cast<int>(std::min(std::max(centre * _stepX.y + _row.y, 0.0f), _last.y));
+    return *reinterpret_cast<const std::uint32_t*>(_pixels + std::ptrdiff_t{row} * _pitch + 4 * column);
+  }
+
+#if defined(__SSE2__)
+  /// The texels of four pixels from `x` on, in their order, where it can take fours.
+  [[gnu::always_inline]] __m128i FourAt(int x) const {
+    const __m128 centres = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f));
+    const auto texels = [&](float step, float start, float last) {
+      const __m128 value = _mm_add_ps(_mm_mul_ps(centres, _mm_set1_ps(step)), _mm_set1_ps(start));
+      return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(value, _mm_setzero_ps()), _mm_set1_ps(last)));
+    };
+    const __m128i columns = texels(_stepX.x, _row.x, _last.x);
+    const __m128i rows = texels(_stepX.y, _row.y, _last.y);
+    // Both fit in 16 bits, so one multiplication and addition gives each texel's place in the rows.
+    const __m128i places = _mm_madd_epi16(_mm_or_si128(columns, _mm_slli_epi32(rows, 16)),
+                                          _mm_set1_epi32(static_cast<int>((_pitch / 4) << 16 | 1)));
+    alignas(16) std::array<int, 4> at{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(at.data()), places);
+    const auto* const texels32 = reinterpret_cast<const int*>(_pixels);
+    return _mm_setr_epi32(texels32[at[0]], texels32[at[1]], texels32[at[2]], texels32[at[3]]);
+  }
+#endif
+
+#if defined(SNUGLOAD_EIGHTS)
+  /// The same for eight pixels, where the processor has the wider operations.
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i EightAt(int x) const {
+    const __m256 centres = _mm256_add_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(0.5f));
+    const __m256i columns = EightTexels(centres, _stepX.x, _row.x, _last.x);
+    const __m256i rows = EightTexels(centres, _stepX.y, _row.y, _last.y);
+    const __m256i places = _mm256_madd_epi16(_mm256_or_si256(columns, _mm256_slli_epi32(rows, 16)),
+                                             _mm256_set1_epi32(static_cast<int>((_pitch / 4) << 16 | 1)));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(_pixels), places, 4);
+  }
+#endif
+
+ private:
+  static constexpr int kMost16 = 0x7FFF;
+#if defined(SNUGLOAD_EIGHTS)
+  [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i EightTexels(__m256 centres, float step, float start,
+                                                                                float last) {
+    const __m256 value = _mm256_add_ps(_mm256_mul_ps(centres, _mm256_set1_ps(step)), _mm256_set1_ps(start));
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(value, _mm256_setzero_ps()), _mm256_set1_ps(last)));
+  }
+#endif
+
+  const std::uint8_t* _pixels;
+  int _pitch;
+  glm::dvec2 _perX{0};
+  glm::dvec2 _perY{0};
+  glm::dvec2 _atOrigin{0};
+  Vec2 _stepX{0};
+  Vec2 _last{0};
+  Vec2 _row{0};
+  bool _canGather = false;
+};
+
+#if defined(SNUGLOAD_EIGHTS)
+bool HasEights() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+[[gnu::target("avx2")]] __m256i Div255(__m256i lanes) {
+  lanes = _mm256_add_epi16(lanes, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), 8);
+}
+
+/// As `FourBlender`, eight at a time, to the very same values.
+template <TintKind kKind>
+class EightBlender {
+ public:
+  [[gnu::target("avx2")]] explicit EightBlender(Tint tint) {
+    const auto [r, g, b, a] = tint;
+    _tints = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  }
+
+  [[gnu::target("avx2"), gnu::always_inline]] inline void Over(std::uint32_t* to, __m256i pixels) const {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_srli_epi32(pixels, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) return;
+    if constexpr (kKind == TintKind::kNone) {
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255))) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
+        return;
+      }
+    }
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i low = BlendHalf(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(below, zero));
+    const __m256i high = BlendHalf(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(below, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque))));
+  }
+
+ private:
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendHalf(__m256i pixels, __m256i below) const {
+    if constexpr (kKind != TintKind::kNone) pixels = Div255(_mm256_mullo_epi16(pixels, _tints));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    const __m256i full = _mm256_set1_epi16(255);
+    return Div255(
+        _mm256_add_epi16(_mm256_mullo_epi16(pixels, alpha), _mm256_mullo_epi16(below, _mm256_sub_epi16(full, alpha))));
+  }
+
+  __m256i _tints;
+};
+
+/// Blends from `from` on, eight at a time, and gives where it stopped.
+template <TintKind kKind>
+[[gnu::target("avx2")]] int BlendEights(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
+  const EightBlender<kKind> blender(tint);
+  int x = from;
+  for (; x + 8 <= to; x += 8) blender.Over(row + x, texels.EightAt(x));
+  return x;
+}
+#endif
+
+/// Blends the texels of a run of pixels of a row, tinted.
+template <TintKind kKind>
+void BlendRun(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
+  int x = from;
+#if defined(SNUGLOAD_EIGHTS)
+  if (texels.canTakeFours() && HasEights()) x = BlendEights<kKind>(row, x, to, texels, tint);
+#endif
+#if defined(__SSE2__)
+  const FourBlender<kKind> blender(tint);
+  if (texels.canTakeFours()) {
+    for (; x + 4 <= to; x += 4) blender.Over(row + x, texels.FourAt(x));
+  }
+#endif
+  for (; x < to; ++x) row[x] = Over(Tinted<kKind>(texels.At(x), tint), row[x]);
 }
 
 }  // namespace
@@ -279,8 +467,11 @@ void Blend(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const
   const PixelRect drawn = PixelRect::Around(corners) & clip & BoundsOf(target);
   const bool isUniform = IsUniform(shape.colors);
   const Tint uniform = TintOf(shape.colors[0]);
-  const Vec2 pictureSize = picture ? Vec2(SizeOf(*picture)) : Vec2(0);
-  const Vec2i lastTexel = picture ? SizeOf(*picture) - 1 : Vec2i(0);
+  const std::uint32_t pixelUniform = PixelOf(uniform);
+  const TintKind kind = KindOf(uniform);
+  std::optional<TexelFinder> texels;
+  if (picture) texels.emplace(plane, shape.points, isTriangle, *picture);
+  if (isUniform && uniform[3] == 0) return;
 
   for (int y = drawn.min.y; y < drawn.max.y; ++y) {
     const float centreY = y + 0.5f;
@@ -295,23 +486,41 @@ void Blend(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const
       if (edge.a < 0) to = std::min(to, -rowParts[i] / edge.a + 1.5f);
     }
     if (!(from < to)) continue;
-    std::uint32_t* row = RowOf(target, y).data();
-    for (int x = static_cast<int>(from); x < static_cast<int>(std::ceil(to)); ++x) {
+    // Along a row each edge's test changes its answer once at most, so the centres that the shape holds make one run:
+    // only its ends are tested.
+    const auto holds = [&](int x) {
       const float centreX = x + 0.5f;
-      bool isInside = true;
-      for (std::size_t i = 0; i < count; ++i) isInside = isInside && edges[i].Holds(centreX, rowParts[i]);
-      if (!isInside) continue;
-      const Vec2 weights = plane.WeightsAt({centreX, centreY});
-      const auto& [c0, c1, c2, c3] = shape.colors;
-      const Tint tint = isUniform ? uniform : TintOf(Between(c0, c1, isTriangle ? c2 : c3, weights));
-      if (!picture) {
-        row[x] = Over(PixelOf(tint), row[x]);
-        continue;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!edges[i].Holds(centreX, rowParts[i])) return false;
       }
-      const auto& [p0, p1, p2, p3] = shape.points;
-      const Vec2 point = Between(p0, p1, isTriangle ? p2 : p3, weights) * pictureSize;
-      const Vec2i texel = glm::clamp(Vec2i(glm::floor(point)), Vec2i(0), lastTexel);
-      row[x] = Over(Tinted<TintKind::kFull>(RowOf(*picture, texel.y)[texel.x], tint), row[x]);
+      return true;
+    };
+    int begin = static_cast<int>(from);
+    int end = static_cast<int>(std::ceil(to));
+    while (begin < end && !holds(begin)) ++begin;
+    while (end > begin && !holds(end - 1)) --end;
+    if (begin == end) continue;
+    std::uint32_t* row = RowOf(target, y).data();
+    if (texels) texels->StartRow(centreY);
+    if (!isUniform) {
+      for (int x = begin; x < end; ++x) {
+        const Vec2 weights = plane.WeightsAt({x + 0.5f, centreY});
+        const auto& [c0, c1, c2, c3] = shape.colors;
+        const Tint tint = TintOf(Between(c0, c1, isTriangle ? c2 : c3, weights));
+        if (!texels) {
+          row[x] = Over(PixelOf(tint), row[x]);
+          continue;
+        }
+        row[x] = Over(Tinted<TintKind::kFull>(texels->At(x), tint), row[x]);
+      }
+    } else if (!texels) {
+      for (int x = begin; x < end; ++x) row[x] = Over(pixelUniform, row[x]);
+    } else {
+      switch (kind) {
+        case TintKind::kNone: BlendRun<TintKind::kNone>(row, begin, end, *texels, uniform); break;
+        case TintKind::kAlpha: BlendRun<TintKind::kAlpha>(row, begin, end, *texels, uniform); break;
+        case TintKind::kFull: BlendRun<TintKind::kFull>(row, begin, end, *texels, uniform); break;
+      }
     }
   }
 }

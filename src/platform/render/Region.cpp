@@ -12,7 +12,6 @@ using engine::Vec2i;
 
 /// Each rectangle costs a pass over the list, and a pass costs about as much as drawing this many pixels more.
 constexpr long kSpareArea = 64 * 64;
-constexpr std::size_t kMostRects = 8;
 
 long Waste(const PixelRect& a, const PixelRect& b) { return (a | b).Area() - a.Area() - b.Area(); }
 

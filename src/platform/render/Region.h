@@ -33,6 +33,9 @@ struct PixelRect {
 /// more.
 class Region final {
  public:
+  /// Enough for what is left around a few opaque panels, each cut out of a change that covers the window.
+  static constexpr std::size_t kMostRects = 16;
+
   void Add(const PixelRect& rect);
   void Clear() { _rects.clear(); }
 

@@ -22,9 +22,10 @@ void MakeWhole(Region& region, const PixelRect& window) {
   region.Add(window);
 }
 
-/// Drawing more than half of the window in parts would save little, so that much is drawn whole.
+/// Each part costs a pass over the list and a rectangle more to show, which the pixels left out no longer make up for
+/// when they are few: then the window is drawn whole.
 void WidenIfMostOf(Region& region, const PixelRect& window) {
-  if (2 * region.Area() > window.Area()) MakeWhole(region, window);
+  if (8 * region.Area() > 7 * window.Area()) MakeWhole(region, window);
 }
 
 PixelRect ClipOf(const Quad& quad, const Viewport& viewport, const PixelRect& window) {
@@ -112,9 +113,13 @@ const Region& Renderer::Draw(const engine::DrawList& list) {
   if (_isSharp && _changes.CanCompare(size)) {
     _changes.Find(quads, landing);
     if (hasStill) split = _stillLayer.Follow(_changes, quads.size());
+    _isToCover.resize(quads.size());
+    for (std::size_t i = 0; i < quads.size(); ++i)
+      _isToCover[i] = _changes.pairing().earlierOf()[i] == QuadPairing::kNone;
   } else {
     _changes.FindAll(quads, landing, window);
     if (hasStill) split = _stillLayer.Restart(window, quads.size());
+    _isToCover.assign(quads.size(), true);
   }
   Region& changed = _changes.changed();
   if (changed.IsEmpty()) return changed;
@@ -167,7 +172,14 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
   for (std::size_t i = from; i < quads.size(); ++i) {
     if (!footprints[i].Overlaps(part)) continue;
     const Mark mark = MarkOf(quads[i], viewport);
-    _painter->Clip(ClipOf(quads[i], viewport, window) & part);
+    const PixelRect clip = ClipOf(quads[i], viewport, window);
+    if (_isToCover[i]) {
+      // Found from the very texture that it is drawn with, which a quad that stays keeps.
+      _isToCover[i] = false;
+      if (!mark.isPicture || mark.texture)
+        _changes.covers()[i] = _painter->CoverOf(mark.corners, mark.texture, mark.points, mark.color) & clip;
+    }
+    _painter->Clip(clip & part);
     if (!mark.isPicture) {
       _painter->Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
     } else if (mark.texture) {

@@ -57,6 +57,8 @@ class Renderer final {
   GlyphCache _glyphs;
   bool _isSharp = true;
   ChangeFinder _changes;
+  /// Of the list being drawn, the quads whose covers are not known yet: those that came.
+  std::vector<bool> _isToCover;
   StillLayer _stillLayer;
 };
 
