@@ -70,7 +70,9 @@ class Desktop final {
     const std::filesystem::path folder = _home / "snugload";
     remove_all(folder);
     create_directory(folder);
-    if (_start) SavePosition(platform::PlayerFiles(folder, platform::FolderLock(folder)).store(), *_start);
+    if (!_start) return;
+    platform::FolderLock lock(folder);
+    SavePosition(platform::PlayerFiles(folder, lock).store(), *_start);
   }
 
   /// Both return when the first picture is on the screen.

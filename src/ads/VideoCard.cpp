@@ -27,7 +27,7 @@ void VideoCard::OnUpdate() {
   ShowCountdown(_video.secondsLeft());
 }
 
-double VideoCard::NextChange() const { return _video.IsShowing() ? engine::Time::Now() : engine::Time::kNever; }
+bool VideoCard::IsMoving() const { return _video.IsShowing(); }
 
 void VideoCard::ShowPresence(float presence) {
   _references.screen->alpha = Evaluate(engine::Ease::OutQuad, presence);

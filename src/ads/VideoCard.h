@@ -24,7 +24,7 @@ class VideoCard final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  double NextChange() const override;
+  bool IsMoving() const override;
 
   void ShowPresence(float presence);
   void ShowCountdown(float secondsLeft);

@@ -20,15 +20,15 @@
 namespace {
 
 /// The game's own, or plain ones where its data cannot be read: the window says why the game ends or plays unsaved.
-platform::MessageColours MessageColours(const std::filesystem::path& dataFolder) {
+platform::MessageColours GameColours(const std::filesystem::path& dataFolder) {
   const com::Vantrel::Palette palette = com::Vantrel::Assets::PaletteOrPlain(dataFolder);
   return {.background = palette.cream, .text = palette.ink, .button = palette.orange, .label = palette.white};
 }
 
 /// Why nothing that the player does will be kept; empty when their progress is saved.
-std::string WhyNothingIsKept(const std::optional<std::filesystem::path>& folder, const std::string& whyNoFolder,
-                             const platform::FolderLock& lock, const platform::PlayerFiles& files) {
-  if (!folder) return whyNoFolder;
+std::string WhyNothingIsKept(const platform::UserFolderOrWhy& user, const platform::FolderLock& lock,
+                             const platform::PlayerFiles& files) {
+  if (!user.folder) return user.whyNone;
   if (lock.unwritable().empty() || files.whyUnsaved().empty()) return lock.unwritable() + files.whyUnsaved();
   return fmt::format("{}.\n{}", lock.unwritable(), files.whyUnsaved());
 }
@@ -40,17 +40,17 @@ bool AskToPlayUnsaved(std::string why, const std::filesystem::path& dataFolder) 
   why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
   return platform::AskInMessageWindow(
       fmt::format("Your progress will not be saved.\n{}.\nYou can play all the same.", why), "Play", dataFolder,
-      MessageColours(dataFolder));
+      GameColours(dataFolder));
 }
 
 /// Whether the game was played.
 bool Play() {
-  std::string whyNoFolder;
-  const std::optional<std::filesystem::path> folder = platform::UserFolder(whyNoFolder);
-  const platform::FolderLock lock(folder);
+  const platform::UserFolderOrWhy user = platform::UserFolder();
+  const std::optional<std::filesystem::path>& folder = user.folder;
+  platform::FolderLock lock(folder);
   const platform::GameData data(platform::DataFolder());
   platform::PlayerFiles files(folder, lock);
-  if (const std::string why = WhyNothingIsKept(folder, whyNoFolder, lock, files); !why.empty()) {
+  if (const std::string why = WhyNothingIsKept(user, lock, files); !why.empty()) {
     if (!AskToPlayUnsaved(why, data.folder())) return false;
   }
   platform::Window window(data);
@@ -91,7 +91,7 @@ int main() try {
   const int status = Fail(taken);
   // For one who started it from the desktop; one who has asked it to end meanwhile has no need of it.
   if (!platform::IsAskedToQuit()) {
-    platform::ShowMessageWindow(taken.what(), platform::DataFolder(), MessageColours(platform::DataFolder()));
+    platform::ShowMessageWindow(taken.what(), platform::DataFolder(), GameColours(platform::DataFolder()));
   }
   return status;
 } catch (const std::exception& failure) {

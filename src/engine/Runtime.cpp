@@ -63,15 +63,19 @@ void Runtime::Step(float seconds) {
 
 double Runtime::NextDue() const {
   if (_wasBusy || _input->HasWork()) return _now;
-  double due = _scene->NextDue();
+  double due = _scene->NextDue(_now);
   if (!IsPaused() && due > _now) {
-    due = _tweens->IsPlaying() || _triggers->HasNews() ? _now : std::min(_scene->schedule().NextDue(), due);
+    due = _triggers->HasNews() ? _now : std::min({due, _scene->schedule().NextDue(), _tweens->NextDue(_now)});
   }
   return std::max(due, _now);
 }
 
+// A rest never passes what is due, so the only tweens that it can reach are waiting out their delays.
 void Runtime::Rest(double seconds) {
-  if (!IsPaused()) _now = std::min(_now + std::max(seconds, 0.0), NextDue());
+  if (IsPaused()) return;
+  const double until = std::min(_now + std::max(seconds, 0.0), NextDue());
+  _tweens->Wait(static_cast<float>(until - _now));
+  _now = until;
 }
 
 bool Runtime::StepBeforeRest(float seconds, DrawList& picture) {

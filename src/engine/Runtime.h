@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
@@ -55,7 +56,7 @@ class Runtime final {
   void Rest(double seconds);
   /// Where the game is about to rest: steps one more frame, which must change nothing, and draws it into `picture`,
   /// which holds the last frame's. A change is counted as a contained failure and logged, because then something
-  /// counts time without saying when it is due (`Component::NextChange`). Gives whether the picture changed.
+  /// moves without saying so (`Component::IsMoving`). Gives whether the picture changed.
   bool StepBeforeRest(float seconds, DrawList& picture);
   /// The picture of the scene as it stands.
   void Draw(DrawList& list) const;
@@ -82,6 +83,11 @@ class Runtime final {
   int failureCount() const { return _failureCount; }
   void CountFailure() { ++_failureCount; }
 
+  /// Game code's reads of the clock (`Time::Now` and the rest) are noted, so that the scene can tell an update that
+  /// counts time. Taking the note clears it.
+  void NoteClockRead() { _isClockRead = true; }
+  bool TakeClockRead() { return std::exchange(_isClockRead, false); }
+
  private:
   Host _host;
   RandomSource _random;
@@ -93,6 +99,7 @@ class Runtime final {
   unsigned _pauseReasons = 0;
   bool _hasQuit = false;
   bool _wasBusy = true;
+  bool _isClockRead = false;
   std::unique_ptr<TweenPlayer> _tweens;
   std::unique_ptr<TriggerWorld> _triggers;
   std::unique_ptr<InputRouter> _input;

@@ -63,7 +63,7 @@ void LogExtraMoves() {
 void LevelMovesCounter::Init() {
   _config.moves = 0;
   _config.isClearedFullLevel = false;
-  _state.levelStartTime = engine::Time::Now();
+  _state.levelStartTime = engine::Time::NowForTheRecord();
 }
 
 void LevelMovesCounter::SetDependancy(std::shared_ptr<const BlocksGridData> level,
@@ -167,7 +167,7 @@ void LevelMovesCounter::ShowSubLevelFinished(int subLevel, int subLevelCount) {
 }
 
 void LevelMovesCounter::LogSessionSummary() const {
-  const auto seconds = static_cast<float>(engine::Time::Now() - _state.levelStartTime);
+  const auto seconds = static_cast<float>(engine::Time::NowForTheRecord() - _state.levelStartTime);
   LogAnalytics(LevelSessionTrackerEvent(std::to_string(LevelPosition::Saved().level),
                                         _state.movesAtStart - _config.moves, _state.revivesUsed, seconds,
                                         _config.isClearedFullLevel, CurrentAttempt()));

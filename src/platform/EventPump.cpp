@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/input/InputRouter.h"
+#include "platform/MainThread.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -16,11 +17,6 @@ namespace {
 using engine::Vec2;
 
 constexpr int kMouse = 0;
-
-Uint32 PostedCallEvent() {
-  static const Uint32 type = SDL_RegisterEvents(1);
-  return type;
-}
 
 }  // namespace
 
@@ -35,31 +31,9 @@ void EventPump::WaitForEvent(std::chrono::milliseconds limit) {
 
 void EventPump::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
-void EventPump::Post(void (*call)(void*), void* argument) {
-  SDL_Event event{};
-  event.type = PostedCallEvent();
-  event.user.data1 = reinterpret_cast<void*>(call);
-  event.user.data2 = argument;
-  SDL_PushEvent(&event);
-}
-
-bool EventPump::MakePostedCall(const SDL_Event& event) {
-  if (event.type != PostedCallEvent()) return false;
-  reinterpret_cast<void (*)(void*)>(event.user.data1)(event.user.data2);
-  return true;
-}
-
-void EventPump::DropPosted(const void* argument) {
-  SDL_FilterEvents(
-      [](void* dropped, SDL_Event* event) {
-        return event->type == PostedCallEvent() && event->user.data2 == dropped ? 0 : 1;
-      },
-      const_cast<void*>(argument));
-}
-
 void EventPump::Take(const SDL_Event& event) {
   engine::InputRouter& input = _runtime.input();
-  if (MakePostedCall(event)) return;
+  if (MainThread::MakePostedCall(event)) return;
   switch (event.type) {
     case SDL_QUIT: _isClosed = true; break;
     case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);

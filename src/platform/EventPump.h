@@ -15,7 +15,8 @@ namespace platform {
 
 class Window;
 
-/// Hands the system's events to the game. The mouse is pointer 0, and fingers count from 1.
+/// Hands the system's events to the game, and makes the calls posted to the main thread. The mouse is pointer 0, and
+/// fingers count from 1.
 class EventPump final {
  public:
   EventPump(Window& window, engine::Runtime& runtime) : _window(window), _runtime(runtime) {}
@@ -25,13 +26,6 @@ class EventPump final {
   /// Returns as soon as there is something to take, or after the limit.
   static void WaitForEvent(std::chrono::milliseconds limit);
   static void WaitForEvent();
-
-  /// Has the call made on the main thread as it takes its events. Safe from any thread, also the sound card's.
-  static void Post(void (*call)(void*), void* argument);
-  /// Drops the posted calls with this argument that wait.
-  static void DropPosted(const void* argument);
-  /// Makes the call when the event is a posted one, and says whether it was.
-  static bool MakePostedCall(const SDL_Event& event);
 
   bool isClosed() const { return _isClosed; }
   bool isInBackground() const { return _isInBackground; }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/PlayerFolder.h"
@@ -28,6 +29,26 @@ std::optional<std::string> WhyNothingCanBeMadeBeside(const fs::path& file) {
   } catch (const std::system_error& failure) {
     return failure.code().message();
   }
+}
+
+/// A save grows little in a run: the room that it takes now and a little more is what the next one needs.
+std::uintmax_t RoomForASave(const fs::path& folder) {
+  constexpr std::uintmax_t kGrowth = 4096;
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(folder / PlayerFolder::kSave, missing);
+  return (missing ? 0 : size) + kGrowth;
+}
+
+/// An empty file can be made on a disk without a byte free, and an old one held on a disk without a file free. The
+/// disk is asked rather than tried, which would write a file before the game's own at each launch; a quota it does not
+/// tell, and a save that fails for it is told during play.
+std::optional<std::string> WhyNoRoomForASave(const fs::path& folder) {
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return std::nullopt;      // then the save's own write tells what is wrong
+  const bool hasAFileFree = disk.f_files == 0 || disk.f_favail > 0;  // some file systems count no files at all
+  const bool hasRoom = std::uintmax_t{disk.f_bavail} * disk.f_frsize >= RoomForASave(folder);
+  if (hasAFileFree && hasRoom) return std::nullopt;
+  return std::strerror(ENOSPC);
 }
 
 /// What stands at the name, in the player's words.
@@ -68,7 +89,11 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
   // still holds the old one.
   const fs::path file = *folder / PlayerFolder::kLock;
   try {
-    Take(file);
+    switch (Take(file)) {
+      case Taking::Taken: break;
+      case Taking::HeldByAnother: throw FolderTaken("The game is already running for this player.");
+      case Taking::InTheWay: ThrowInTheWay(file);
+    }
   } catch (const std::system_error& failure) {
     if (const auto reason = WhyNothingCanBeMadeBeside(file)) {
       NoteUnwritable(*reason);
@@ -80,29 +105,53 @@ FolderLock::FolderLock(const std::optional<fs::path>& folder) {
                     file.string(), failure.code().message(), WhatToDoAbout(file, failure.code())));
   }
   // A lock file that was there before can be held in a folder where nothing new can be made.
-  if (access(folder->c_str(), W_OK) != 0) NoteUnwritable(std::strerror(errno));
+  if (access(folder->c_str(), W_OK) != 0) {
+    NoteUnwritable(std::strerror(errno));
+  } else if (const auto reason = WhyNoRoomForASave(*folder)) {
+    NoteUnwritable(*reason);
+  }
   // With the folder held, no other copy is trying whether it can be written.
   engine::RemoveLeftoverFreshFiles(file);
 }
 
-void FolderLock::Take(const fs::path& file) {
+FolderLock::Taking FolderLock::Take(const fs::path& file) {
   for (int tried = 0; tried < kTries; ++tried) {
     engine::FileDescriptor opened = engine::OpenOwnFile(file, engine::Opening::Hold);
     if (!opened) {
       const int error = errno;  // before the look at what stands there, which may set it anew
-      if (engine::IsTakenByOther(file, engine::Opening::Hold)) ThrowInTheWay(file);
+      if (engine::IsTakenByOther(file, engine::Opening::Hold)) return Taking::InTheWay;
       throw std::system_error(error, std::generic_category());
     }
     if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) throw FolderTaken("The game is already running for this player.");
+      if (errno == EWOULDBLOCK) return Taking::HeldByAnother;
       throw std::system_error(errno, std::generic_category());
     }
     if (opened.IsAt(file)) {
       _file = std::move(opened);
-      return;
+      return Taking::Taken;
     }
   }
   throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
+}
+
+// The lock that this copy held, where it no longer stands at its name, goes with the descriptor that the new one
+// replaces. A folder that is gone is not made again: the player who deleted it meant to start afresh.
+std::string FolderLock::Hold() {
+  const fs::path file = _folder / PlayerFolder::kLock;
+  if (!_file) return "this copy does not hold your folder";
+  if (_file.IsAt(file)) return {};
+  std::error_code ignored;
+  if (!fs::is_directory(_folder, ignored)) return "your folder was deleted while the game ran";
+  try {
+    switch (Take(file)) {
+      case Taking::Taken: return {};
+      case Taking::HeldByAnother: return "another copy of the game has your folder";
+      case Taking::InTheWay: return fmt::format("{} is {}, not the game's lock", file.string(), WhatStandsAt(file));
+    }
+  } catch (const std::system_error& failure) {
+    return fmt::format("{} cannot be locked again ({})", file.string(), failure.code().message());
+  }
+  return {};
 }
 
 void FolderLock::NoteUnwritable(const std::string& reason) {

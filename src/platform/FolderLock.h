@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/store/Files.h"
+#include "engine/store/WriteGuard.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ class FolderTaken final : public std::runtime_error {
 /// Keeps every other copy of the game out of the player's folder while this one runs, since two copies would each
 /// write their own values over the other's. The lock is the kernel's, on a file in the folder, so it ends with the
 /// process however that ends, and a copy that died never blocks the next.
-class FolderLock final {
+class FolderLock final : public engine::WriteGuard {
  public:
   /// Throws `FolderTaken`, having written nothing, when another copy holds the folder, and when what stands at the
   /// lock's name is not the game's own file: that is left as it is, for the player to move, since a copy that moved
@@ -29,11 +30,20 @@ class FolderLock final {
 
   /// Whether this copy has that folder to itself: not when there was none, nor when it could not be locked.
   bool Holds(const std::filesystem::path& folder) const { return _file && folder == _folder; }
-  /// What keeps the folder from being written, as "FOLDER cannot be written (REASON)"; empty when it can be.
+  /// What keeps the folder from being written, as "FOLDER cannot be written (REASON)"; empty when it can be. A folder
+  /// without room for a save counts as one that cannot be written.
   const std::string& unwritable() const { return _unwritable; }
 
+  /// The folder may have been deleted, restored from a copy, or had its lock renamed over while the game ran, and
+  /// another copy may have locked what now stands there. Takes the lock again where it is no longer the one held and
+  /// no other copy holds it.
+  std::string Hold() override;
+  void Release() override { _file = engine::FileDescriptor(); }
+
  private:
-  void Take(const std::filesystem::path& file);
+  enum class Taking { Taken, HeldByAnother, InTheWay };
+
+  Taking Take(const std::filesystem::path& file);
   void NoteUnwritable(const std::string& reason);
 
   std::filesystem::path _folder;

@@ -9,7 +9,13 @@ namespace platform {
 /// data/ beside the running program, or the installed one of its prefix.
 std::filesystem::path DataFolder();
 
-/// Where the player's files live, made if need be. Nothing when it cannot be made, and then `whyNone` says why.
-std::optional<std::filesystem::path> UserFolder(std::string& whyNone);
+/// Where the player's files live, or why they can live nowhere.
+struct UserFolderOrWhy {
+  std::optional<std::filesystem::path> folder;
+  std::string whyNone;  ///< empty when there is a folder
+};
+
+/// Made if need be.
+UserFolderOrWhy UserFolder();
 
 }  // namespace platform

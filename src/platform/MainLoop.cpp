@@ -1,7 +1,6 @@
 #include "platform/MainLoop.h"
 
 #include <cmath>
-#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -9,24 +8,6 @@
 #include "platform/Window.h"
 
 namespace platform {
-namespace {
-
-volatile std::sig_atomic_t wasSignalled = false;
-
-}  // namespace
-
-void QuitOnSignals() {
-  wasSignalled = false;
-  // A hang-up comes when the terminal that started the game closes, and ends it as an interrupt does.
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-    std::signal(signal, [](int) {
-      wasSignalled = true;
-      SignalAlarm::Ring();  // it may come during a rest
-    });
-  }
-}
-
-bool IsAskedToQuit() { return wasSignalled; }
 
 MainLoop::MainLoop(Window& window, engine::Runtime& runtime)
     : _window(window), _runtime(runtime), _events(window, runtime) {}
@@ -46,7 +27,7 @@ void MainLoop::RunFrame() {
 }
 
 void MainLoop::RunUntilQuit() {
-  while (!_events.isClosed() && !wasSignalled) {
+  while (!_events.isClosed() && !IsAskedToQuit()) {
     WaitForNextFrame();
     RunFrame();
   }
@@ -65,8 +46,10 @@ void MainLoop::WaitForNextFrame() {
 
 void MainLoop::Rest() {
 #ifndef NDEBUG
-  if (!_events.isInBackground() && _runtime.StepBeforeRest(static_cast<float>(frameSeconds()), _list)) {
-    _window.Show(_list);
+  // The frame is the game's time, so the real time that the next frame measures begins after it.
+  if (!_events.isInBackground()) {
+    if (_runtime.StepBeforeRest(static_cast<float>(frameSeconds()), _list)) _window.Show(_list);
+    _lastFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds()));
   }
 #endif
   const double untilDue = _runtime.NextDue() - _runtime.now();

@@ -8,12 +8,6 @@
 
 namespace platform {
 
-/// From this call on, SIGHUP, SIGINT and SIGTERM ask the main loop to quit in order, however long before it they come:
-/// the program calls it first of all.
-void QuitOnSignals();
-/// Whether one of those signals has come since.
-bool IsAskedToQuit();
-
 /// Steps a game in real time and shows it in the window. It quits once a signal has come (see `QuitOnSignals`).
 /// While nothing is due, it rests: it waits for an event, or until the game's next due time, and steps no frame.
 class MainLoop final {

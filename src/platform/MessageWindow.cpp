@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/SignalAlarm.h"
 #include "platform/TextLines.h"
 #include "platform/data/DataNames.h"
 #include "platform/pictures/Pixels.h"
@@ -41,28 +41,6 @@ constexpr Uint32 kPollInterval = 20;  // milliseconds
 constexpr float kHoverLight = 0.2f;
 constexpr float kEdgeShade = 0.3f;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-volatile std::sig_atomic_t isAskedToEnd = false;
-
-/// A logout sends SIGTERM or SIGHUP, and the window must go with the program rather than wait for a click. The
-/// program's own handlers are back once the window has gone, for a program that goes on.
-class EndOnSignals final {
- public:
-  EndOnSignals() {
-    isAskedToEnd = false;
-    struct sigaction action {};
-    action.sa_handler = [](int) { isAskedToEnd = true; };
-    for (std::size_t at = 0; at < kSignals.size(); ++at) sigaction(kSignals[at], &action, &_before[at]);
-  }
-  EndOnSignals(const EndOnSignals&) = delete;
-  ~EndOnSignals() {
-    for (std::size_t at = 0; at < kSignals.size(); ++at) sigaction(kSignals[at], &_before[at], nullptr);
-  }
-
- private:
-  static constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
-  std::array<struct sigaction, kSignals.size()> _before{};
-};
 
 /// How the window went.
 enum class Outcome { Open, Closed, Chosen };
@@ -168,7 +146,7 @@ class MessageWindow final {
     Draw();
     SDL_ShowWindow(_window.get());
     Outcome outcome = Outcome::Open;
-    for (; outcome == Outcome::Open && !isAskedToEnd; SDL_Delay(kPollInterval)) {
+    for (; outcome == Outcome::Open && !IsAskedToQuit(); SDL_Delay(kPollInterval)) {
       for (SDL_Event event; outcome == Outcome::Open && SDL_PollEvent(&event);) outcome = Handle(event);
     }
     return outcome == Outcome::Chosen;
@@ -294,7 +272,6 @@ bool AskInMessageWindow(const std::string& text, const std::string& answer, cons
   ConfigureVideo();
   const Subsystem video(SDL_INIT_VIDEO);
   if (!video || !HasDisplay()) return true;
-  const EndOnSignals ending;
   try {
     return MessageWindow(text, answer, dataFolder, colours).WaitUntilClosed();
   } catch (const std::runtime_error&) {

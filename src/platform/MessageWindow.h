@@ -17,8 +17,8 @@ struct MessageColours {
 
 /// Tells one who started the game from the desktop why it ends, in a small window of the game's own look. It is drawn
 /// with the font and the icon of `dataFolder`, so it needs no font of the display's, and it forks nothing that could
-/// outlive the program. Returns once the player has closed it or a signal has asked the program to end; at once where
-/// there is no display or the data cannot draw it.
+/// outlive the program. Returns once the player has closed it or a signal has asked the program to end
+/// (`QuitOnSignals`); at once where there is no display or the data cannot draw it.
 void ShowMessageWindow(const std::string& text, const std::filesystem::path& dataFolder, const MessageColours& colours);
 
 /// As `ShowMessageWindow`, with a button that says `answer` in place of "OK". Whether the player chose it, rather than

@@ -11,22 +11,25 @@
 
 namespace platform {
 
-PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock)
+PlayerFiles::PlayerFiles(const std::optional<std::filesystem::path>& folder, FolderLock& lock)
     : _log(folder ? *folder / PlayerFolder::kLog : ""), _deviceId(engine::RandomSource(FreshSeed()).Guid()) {
-  if (folder) Open(*folder, lock.Holds(*folder));
+  if (!folder) return;
+  Open(*folder, lock);
+  if (!lock.Holds(*folder) || !lock.unwritable().empty()) KeepOnlyInMemory();
 }
 
-void PlayerFiles::Open(const std::filesystem::path& folder, bool isHeld) {
+void PlayerFiles::Open(const std::filesystem::path& folder, FolderLock& lock) {
   const std::filesystem::path deviceId = folder / PlayerFolder::kDeviceId;
   auto store = std::make_unique<engine::FileStore>(folder / PlayerFolder::kSave, _log);
   // With the folder held, no other copy can be writing a save or an id: a fresh file beside one is what a kill cut
   // short. Without the lock, it may be another copy's on its way in.
-  if (isHeld) {
+  if (lock.Holds(folder)) {
     const int removed = store->RemoveLeftovers() + engine::RemoveLeftoverFreshFiles(deviceId);
     if (removed > 0) {
       _log.Write(engine::LogLevel::Info, fmt::format("Files that interrupted saves left, removed: {}", removed));
     }
   }
+  store->GuardWith(lock);
   _whyUnsaved = store->whyUnsaved();
   _store = std::move(store);
   try {
@@ -55,5 +58,9 @@ void PlayerFiles::LoadOrKeepDeviceId(const std::filesystem::path& file) {
     engine::ReplaceFileDurably(file, _deviceId);
   }
 }
+
+// The player was told before play that nothing would be kept, and chose to play: a folder that becomes writable
+// later, or a second copy that plays unsaved beside this one, must not have it kept after all.
+void PlayerFiles::KeepOnlyInMemory() { _store = std::make_unique<engine::KeyValueStore>(_store->values()); }
 
 }  // namespace platform

@@ -16,8 +16,9 @@ class FolderLock;
 class PlayerFiles final {
  public:
   /// Only while `lock` holds the folder does it have the store, and itself for the id, tidy what an interrupted save or
-  /// id write left there.
-  PlayerFiles(const std::optional<std::filesystem::path>& folder, const FolderLock& lock);
+  /// id write left there. The store writes only where `lock` held a folder that could be written at launch, and asks
+  /// it before each write, so `lock` must outlive this.
+  PlayerFiles(const std::optional<std::filesystem::path>& folder, FolderLock& lock);
 
   engine::LogSink& log() { return _log; }
   engine::KeyValueStore& store() { return *_store; }
@@ -27,7 +28,8 @@ class PlayerFiles final {
   const std::string& deviceId() const { return _deviceId; }
 
  private:
-  void Open(const std::filesystem::path& folder, bool isHeld);
+  void Open(const std::filesystem::path& folder, FolderLock& lock);
+  void KeepOnlyInMemory();
   void LoadOrKeepDeviceId(const std::filesystem::path& file);
 
   engine::FileLog _log;

@@ -1,5 +1,6 @@
 #include "platform/Sdl.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 
 namespace platform {
 namespace {
+
+std::mutex quietMutex;
+int quietProbes = 0;
+int standardError = -1;  ///< while standard error is closed
 
 bool Start(unsigned subsystem) {
   const QuietProbing quiet;
@@ -45,15 +50,20 @@ Subsystem::~Subsystem() {
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-QuietProbing::QuietProbing() : _standardError(dup(STDERR_FILENO)) {
+QuietProbing::QuietProbing() {
+  const std::lock_guard lock(quietMutex);
+  if (quietProbes++ > 0) return;
+  standardError = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
   close(nowhere);
 }
 
 QuietProbing::~QuietProbing() {
-  dup2(_standardError, STDERR_FILENO);
-  close(_standardError);
+  const std::lock_guard lock(quietMutex);
+  if (--quietProbes > 0) return;
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
 }
 
 }  // namespace platform

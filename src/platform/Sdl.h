@@ -58,15 +58,14 @@ void ConfigureVideo();
 /// which no one could see or close a window.
 bool HasDisplay();
 
-/// Closes standard error for its lifetime. System libraries complain there about every driver that SDL merely tries.
+/// Closes standard error while one lives, on any thread. System libraries complain there about every driver that SDL
+/// merely tries. The sound probes on a thread of its own, at the same time as the game does, and standard error comes
+/// back only once the last has ended.
 class QuietProbing final {
  public:
   QuietProbing();
   QuietProbing(const QuietProbing&) = delete;
   ~QuietProbing();
-
- private:
-  int _standardError;
 };
 
 }  // namespace platform

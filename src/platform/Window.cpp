@@ -28,13 +28,14 @@ constexpr float kShareOfDesktop = 0.9f;  // leaves room for the title bar
 /// and "pixels" on the window's pixels even where there is a graphics card. Anything else leaves it to the machine.
 constexpr const char* kPainterVariable = "SNUGLOAD_PAINTER";
 
-unsigned ConfiguredVideo() {
+/// With what the game's window needs beside what both windows do.
+Subsystem StartVideo() {
   ConfigureVideo();
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  return SDL_INIT_VIDEO;
+  return Subsystem(SDL_INIT_VIDEO);
 }
 
 /// A driver that shows nothing will do for one who asked for it by name, as the tests do.
@@ -94,7 +95,7 @@ std::unique_ptr<Painter> OpenPainter(SDL_Window& window) {
 }  // namespace
 
 Window::Window(const GameData& data)
-    : _video(ConfiguredVideo()),
+    : _video(StartVideo()),
       _window(OpenWindow(_video, data)),
       _renderer(OpenPainter(*_window), data, kLoadTimePerFrame) {
   SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);

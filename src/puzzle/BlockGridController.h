@@ -110,6 +110,8 @@ class BlockGridController final : public Component {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  /// It answers what the drag and the hover found in the same frame: input moves it, never time.
+  bool IsMoving() const override { return false; }
   void OnApplicationPause(bool paused) override;
   void OnDisable() override;
   int UpdateOrder() const override { return update_order::kBoardController; }

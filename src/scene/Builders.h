@@ -47,6 +47,7 @@ void BuildResultCard(SceneBuilder& scene);
 // popups/
 void BuildPopups(SceneBuilder& scene);
 void BuildPlayTracking(SceneBuilder& scene);
+void BuildSaveNotice(SceneBuilder& scene);
 
 // effects/
 void BuildBoardEffects(SceneBuilder& scene);

@@ -41,6 +41,7 @@ void BuildScene(SceneBuilder& scene) {
 
   BuildPopups(scene);
   BuildPlayTracking(scene);
+  BuildSaveNotice(scene);
 
   BuildBoardEffects(scene);
   BuildExplodingStack(scene);

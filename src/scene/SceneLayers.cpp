@@ -46,12 +46,14 @@ SceneLayers::SceneLayers(SceneObject& root)
       resultScreen(AddScreen(screens, "ResultScreen")),
       popups(AddFullScreen(canvas, "Popups")),
       debugPanel(AddFullScreen(canvas, "DebugPanel")),
+      notices(AddFullScreen(canvas, "Notices")),
       screenManager(root.AddChild("ScreenManager")) {
   canvas.Add<engine::Canvas>();
   tutorial.Add<engine::Canvas>(sorting_order::kTutorial);
   resultScreen.Add<engine::Canvas>(sorting_order::kResultScreen);
   popups.Add<engine::Canvas>(sorting_order::kPopups);
   debugPanel.Add<engine::Canvas>(sorting_order::kPopups);
+  notices.Add<engine::Canvas>(sorting_order::kNotices);
 }
 
 }  // namespace com::Vantrel

@@ -42,6 +42,7 @@ struct SceneLayers {
   SceneObject& resultScreen;
   SceneObject& popups;
   SceneObject& debugPanel;
+  SceneObject& notices;  ///< what the player must see whatever covers the board
 
   SceneObject& screenManager;  ///< last, because it opens the loading screen as soon as it is created
 };
@@ -52,6 +53,7 @@ inline constexpr int kInFlight = 1;  ///< a box in the hand or in the air
 inline constexpr int kTutorial = 2;
 inline constexpr int kResultScreen = 3;
 inline constexpr int kPopups = 4;
+inline constexpr int kNotices = 5;
 }  // namespace sorting_order
 
 }  // namespace com::Vantrel

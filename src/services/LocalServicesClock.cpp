@@ -8,14 +8,12 @@ namespace com::Vantrel {
 void LocalServicesClock::OnUpdate() {
   _services.adMediation.Tick();
   _services.publisherCore.Tick();
-  _services.video.Advance(engine::Time::RealDelta());
+  if (_services.video.IsShowing()) _services.video.Advance(engine::Time::RealDelta());
 }
 
 // While the video pauses the game, its clock stands still: the video needs every frame.
-double LocalServicesClock::NextChange() const {
-  const bool isBusy =
-      _services.adMediation.IsBusy() || _services.publisherCore.IsStarting() || _services.video.IsShowing();
-  return isBusy ? engine::Time::Now() : engine::Time::kNever;
+bool LocalServicesClock::IsMoving() const {
+  return _services.adMediation.IsBusy() || _services.publisherCore.IsStarting() || _services.video.IsShowing();
 }
 
 }  // namespace com::Vantrel

@@ -13,7 +13,7 @@ class LocalServicesClock final : public engine::Component {
 
  private:
   void OnUpdate() override;
-  double NextChange() const override;
+  bool IsMoving() const override;
 
   LocalServices& _services;
 };

@@ -8,6 +8,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 struct Ping final : Message<Ping> {};
 struct Pong final : Message<Pong> {};
@@ -63,9 +64,9 @@ TEST_F(MessageBusTest, AFailingHandlerStopsNeitherTheOthersNorThePublisher) {
     Bus().Publish(Ping());
 
     EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
-    EXPECT_EQ(Bus().lastFailure(), "Error invoking message handler for Ping: " + described);
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Scene/second"), HasSubstr("Ping"), HasSubstr(described))))
-        << "as a failing component is";
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(StartsWith("Error invoking message handler for Ping: " + described),
+                                              HasSubstr("Scene/second"))))
+        << "with its owner's place, as a failing component is";
     Bus().ClearSubscriptions<Ping>();
   }
   expectedFailures = 2;
@@ -85,9 +86,9 @@ TEST_F(MessageBusTest, ThePublishHookRunsOnceBeforeAnyHandlerAndMayFail) {
   }));
 
   EXPECT_THAT(heard, ElementsAre("unheard hook", "hook", "first", "second", "odd hook", "first", "second"));
-  EXPECT_EQ(Bus().lastFailure(), "Error in OnPublished for message Hooked: an exception of type char const*");
-  EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Hooked"), HasSubstr("broken")),
-                                      AllOf(HasSubstr("Hooked"), HasSubstr("an exception of type char const*"))));
+  EXPECT_THAT(log.errors,
+              ElementsAre(StartsWith("Error in OnPublished for message Hooked: broken"),
+                          StartsWith("Error in OnPublished for message Hooked: an exception of type char const*")));
   expectedFailures = 2;
 }
 

@@ -36,6 +36,12 @@ constexpr double kMostDifference = 0.25;
 constexpr double kNoticeableDifference = 0.1;
 constexpr double kMostNoticeableShare = 0.02;
 
+#ifdef SNUGLOAD_SANITIZE
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 /// Whether OpenGL draws on the display at all. Then the game's window draws through it when asked.
 bool HasOpenGl() {
   SDL_Window* const probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
@@ -47,6 +53,15 @@ bool HasOpenGl() {
   if (renderer) SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(probe);
   return isOpenGl;
+}
+
+/// Who draws for the current OpenGL context, as it names itself.
+std::string_view OpenGlDrawer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  return name ? name : "";
 }
 
 /// The game's window, as the display's server holds it. It is read through SDL's own connection, which is then sure
@@ -155,11 +170,16 @@ class CardDrawing : public support::GameTest {
     setenv("SNUGLOAD_PAINTER", "card", /*overwrite=*/1);
     setenv("LP_NUM_THREADS", "0",
            /*overwrite=*/1);  // on a busy machine, a frame drawn on every core waits for them all
+    // A drawer that compiles its code puts it where the address sanitizer may not look, on some machines; this one
+    // only interprets.
+    if (kIsSanitized) setenv("GALLIUM_DRIVER", "softpipe", /*overwrite=*/1);
     const platform::Subsystem video(SDL_INIT_VIDEO);
     if (!video || !HasOpenGl()) GTEST_SKIP() << "There is no OpenGL on the display.";
     window = std::make_unique<platform::Window>(support::Data());
     SDL_Window* const drawnOn = SDL_GL_GetCurrentWindow();
     ASSERT_NE(drawnOn, nullptr) << "the window was asked to draw through OpenGL";
+    if (kIsSanitized && !OpenGlDrawer().starts_with("softpipe"))
+      GTEST_SKIP() << "The display has no OpenGL that draws without compiled code, as the sanitizers need.";
     shown = std::make_unique<ShownPicture>(*drawnOn);
   }
 
@@ -167,6 +187,7 @@ class CardDrawing : public support::GameTest {
     if (window) GameTest::TearDown();
     unsetenv("SNUGLOAD_PAINTER");
     unsetenv("LP_NUM_THREADS");
+    unsetenv("GALLIUM_DRIVER");
     unsetenv("DISPLAY");  // the display ends with the test
   }
 
@@ -199,6 +220,12 @@ class CardDrawing : public support::GameTest {
     return pixels;
   }
 
+  /// That frames were compared since the last call: a stage that compares none shows nothing.
+  void ExpectFramesCompared(std::string_view when) {
+    EXPECT_GT(frames, framesBefore) << "no frame was compared " << when;
+    framesBefore = frames;
+  }
+
   /// Until the window has taken what the display did to it.
   void PumpUntil(const std::function<bool()>& condition, std::string_view what) {
     bool holds = condition();
@@ -218,6 +245,7 @@ class CardDrawing : public support::GameTest {
   bool isToCompare = true;  ///< though nothing was drawn
   bool isCovered = false;
   int frames = 0;
+  int framesBefore = 0;
   int failures = 0;
 };
 
@@ -226,11 +254,13 @@ TEST_F(CardDrawing, ThePlayLooksAsInTheGamesOwnDrawingAtAnySizeAndAfterACover) {
   events = std::make_unique<platform::EventPump>(*window, game().runtime());
   const support::FrameObserver observer = CompareEveryFrame();
   support::Driver::WinBoard();
+  ExpectFramesCompared("in play");
 
   constexpr Vec2i kWide{420, 300};
   shown->Resize(kWide);
   PumpUntil([&] { return window->size() == kWide; }, "the resize");
   support::Driver::WinBoard();
+  ExpectFramesCompared("at the wide size");
 
   const Window cover = shown->Cover();
   isCovered = true;
@@ -241,6 +271,7 @@ TEST_F(CardDrawing, ThePlayLooksAsInTheGamesOwnDrawingAtAnySizeAndAfterACover) {
   isToCompare = true;
   support::Driver::WinBoard();
   support::Driver::ReachBoard();
+  ExpectFramesCompared("after the cover");
 
   EXPECT_EQ(failures, 0) << "frames of " << frames;
 }

@@ -129,8 +129,7 @@ TEST_F(DamagedSave, AFolderThatCannotBeWrittenGivesAPlayableGameAndThePlayerIsTo
   const std::pair<const Home*, std::string> cases[] = {
       {&unwritable,
        fmt::format("snugload: Your progress will not be saved: {} cannot be written \\(No such file or directory\\)\\. "
-                   "You can play all the same\\.\n"
-                   "error: Progress could not be saved: [^\n]+\n",
+                   "You can play all the same\\.\n",
                    unwritable.gameFolder().string())},
       {&cannotBeMade,
        "snugload: Your progress will not be saved: /proc/snugload cannot be made \\(No such file or directory\\)\\. "
@@ -138,7 +137,7 @@ TEST_F(DamagedSave, AFolderThatCannotBeWrittenGivesAPlayableGameAndThePlayerIsTo
   };
   for (const auto& [home, printed] : cases) {
     Process game({BuiltProgram()}, GameEnvironment(*home, kNoWindow));
-    // Where nothing is kept, the first flush is all that can be seen of play.
+    // Nothing is written where the player was told that nothing would be kept, not even a failed write's line.
     WaitUntil("the messages",
               [&] { return game.HasEnded() || testing::Matches(testing::MatchesRegex(printed))(game.Printed()); });
     game.Send(SIGTERM);

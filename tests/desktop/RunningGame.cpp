@@ -19,22 +19,29 @@ const std::string kNoLeakReport = "ASAN_OPTIONS=detect_leaks=0";
 /// Without a graphics card a frame is drawn on every core, and on a busy machine it would wait for them all.
 const std::string kDrawOnOneThread = "LP_NUM_THREADS=0";
 
-Process Start(const Home& home, const std::string& display, const std::filesystem::path& program) {
+Process Start(const Home& home, const std::string& display, const std::filesystem::path& program,
+              const Words& overrides) {
   std::error_code ignored;
   remove(home.logFile(), ignored);  // the last launch's lines must not pass for this one's
-  return Process({program}, GameEnvironment(home, display));
+  return Process({program}, GameEnvironment(home, display, overrides));
 }
 
 }  // namespace
 
-Words GameEnvironment(const Home& home, const std::string& display) {
-  return {display,
-          "HOME=" + home.path().string(),
-          "XDG_DATA_HOME=" + home.path().string(),
-          "SDL_AUDIODRIVER=dummy",
-          "LANG=C.UTF-8",  // as on most desktops, where the title is set in UTF-8
-          kNoLeakReport,
-          kDrawOnOneThread};
+Words GameEnvironment(const Home& home, const std::string& display, const Words& overrides) {
+  Words environment{display,
+                    "HOME=" + home.path().string(),
+                    "XDG_DATA_HOME=" + home.path().string(),
+                    "SDL_AUDIODRIVER=dummy",
+                    "LANG=C.UTF-8",  // as on most desktops, where the title is set in UTF-8
+                    kNoLeakReport,
+                    kDrawOnOneThread};
+  for (const std::string& variable : overrides) {
+    const auto name = [](const std::string& setting) { return setting.substr(0, setting.find('=') + 1); };
+    std::erase_if(environment, [&](const std::string& usual) { return name(usual) == name(variable); });
+    environment.push_back(variable);
+  }
+  return environment;
 }
 
 std::filesystem::path BuiltProgram() { return std::filesystem::path(SNUGLOAD_BINARY_DIR) / "snugload"; }
@@ -63,8 +70,9 @@ int Home::SavedInt(std::string_view key) const {
 
 int Home::SavedLevel() const { return SavedInt(CURRENT_LEVEL); }
 
-RunningGame::RunningGame(const Home& home, const std::string& display, const std::filesystem::path& program)
-    : _home(home), _process(Start(home, display, program)) {}
+RunningGame::RunningGame(const Home& home, const std::string& display, const std::filesystem::path& program,
+                         const Words& overrides)
+    : _home(home), _process(Start(home, display, program, overrides)) {}
 
 void RunningGame::WaitFor(const std::string& what, const std::function<bool()>& condition) {
   WaitUntil(what, [&] { return _process.HasEnded() || condition(); });

@@ -39,14 +39,16 @@ class Home final {
   std::filesystem::path _path = _folder.path();
 };
 
-/// What the program is started with, to play from those files on that display.
-Words GameEnvironment(const Home& home, const std::string& display);
+/// What the program is started with, to play from those files on that display. `overrides` hold "NAME=value" to use
+/// in place of the usual ones, or beside them.
+Words GameEnvironment(const Home& home, const std::string& display, const Words& overrides = {});
 
 /// The real program, watched through its log.
 class RunningGame final {
  public:
   /// `display` is the variable that tells it where to open its window.
-  RunningGame(const Home& home, const std::string& display, const std::filesystem::path& program = BuiltProgram());
+  RunningGame(const Home& home, const std::string& display, const std::filesystem::path& program = BuiltProgram(),
+              const Words& overrides = {});
 
   Process& process() { return _process; }
   int TimesLogged(const std::string& text) const;

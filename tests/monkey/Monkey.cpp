@@ -1,6 +1,5 @@
 #include "monkey/Monkey.h"
 
-#include "core/bus/GlobalMessageSystem.h"
 #include "engine/canvas/Button.h"
 #include "engine/input/InputRouter.h"
 #include "level/LevelMovesCounter.h"
@@ -66,8 +65,7 @@ void Monkey::Run(int frames) {
 void Monkey::AfterFrame() {
   ++_tally.frames;
   if (_game.FailureCount() > 0) {
-    throw BrokenRule(
-        fmt::format("A failure was contained: {}{}", fmt::join(_game.log.errors, "; "), Bus().lastFailure()));
+    throw BrokenRule(fmt::format("A failure was contained: {}", fmt::join(_game.log.errors, "; ")));
   }
   _referee->CheckFrame();
   _game.log.lines.clear();

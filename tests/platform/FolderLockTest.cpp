@@ -1,4 +1,6 @@
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "platform/FolderLock.h"
@@ -53,6 +55,54 @@ TEST(FolderLockTest, AFolderThatCannotBeWrittenIsUsedWithoutALockAndSaysWhy) {
   }
   const support::TemporaryFolder writable;
   EXPECT_EQ(FolderLock(writable.path()).unwritable(), "");
+}
+
+// The folder changed under a running copy, as a player or a tool that syncs it does.
+TEST(FolderLockTest, ALockThatNoLongerStandsAtItsNameIsTakenAgainOnlyWhereNoOtherCopyHoldsIt) {
+  namespace fs = std::filesystem;
+  using Change = std::function<std::optional<FolderLock>(const fs::path&)>;
+  const std::pair<Change, std::string> cases[] = {
+      {[](const fs::path& folder) {
+         fs::copy_file(folder / "snugload.lock", folder.parent_path() / "synced");
+         fs::rename(folder.parent_path() / "synced", folder / "snugload.lock");
+         return std::nullopt;
+       },
+       ""},
+      {[](const fs::path& folder) {
+         fs::remove_all(folder);
+         fs::create_directory(folder);
+         return std::make_optional<FolderLock>(folder);
+       },
+       "another copy of the game has your folder"},
+      {[](const fs::path& folder) {
+         fs::remove_all(folder);
+         return std::nullopt;
+       },
+       "your folder was deleted while the game ran"},
+      {[](const fs::path& folder) {
+         fs::remove(folder / "snugload.lock");
+         fs::create_directory(folder / "snugload.lock");
+         return std::nullopt;
+       },
+       "{}/snugload.lock is a folder, not the game's lock"},
+  };
+  for (const auto& [change, told] : cases) {
+    const support::TemporaryFolder home;
+    const fs::path folder = home / "snugload";
+    fs::create_directory(folder);
+    FolderLock lock(folder);
+    const std::optional<FolderLock> other = change(folder);
+
+    const std::string expected = fmt::format(fmt::runtime(told), folder.string());
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(lock.Hold(), expected);
+    if (expected.empty()) {
+      EXPECT_THROW(FolderLock{folder}, FolderTaken) << "this copy holds what stands there now";
+    }
+    if (other) {
+      EXPECT_TRUE(other->Holds(folder));
+    }
+  }
 }
 
 TEST(FolderLockTest, WhatATryOfTheFolderLeftIsRemovedByTheCopyThatHoldsIt) {

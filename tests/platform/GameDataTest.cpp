@@ -34,10 +34,10 @@ TEST(GameDataTest, AMissingCutOrAlteredFileIsRefusedByName) {
   }
 }
 
-TEST(GameDataTest, PicturesKnowTheirSizeBordersShapeAndWhetherOnlyTheTitleShowsThem) {
+TEST(GameDataTest, PicturesKnowTheirSizeBordersShapeAndWhetherTheyAreWorthKeeping) {
   EXPECT_GT(Data().sprites().Find("ui/panel")->slice.x, 0);
-  EXPECT_TRUE(Data().sprites().Find("screens/logo")->isTitle);
-  EXPECT_FALSE(Data().sprites().Find("street/road")->isTitle);
+  EXPECT_FALSE(Data().sprites().Find("screens/logo")->isWorthKeeping) << "only the title shows it";
+  EXPECT_TRUE(Data().sprites().Find("street/road")->isWorthKeeping);
 
   const engine::Sprite& tee = *Data().sprites().Find("boxes/t_down_a");
   EXPECT_EQ(tee.size, Vec2(520, 396));

@@ -1,4 +1,10 @@
+#include <array>
+#include <cstdint>
+
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/FolderLock.h"
 #include "platform/PlayerFiles.h"
@@ -9,10 +15,14 @@ namespace platform {
 namespace {
 
 /// As the game opens them, having locked the folder first.
-PlayerFiles Open(const std::optional<std::filesystem::path>& folder) {
-  const FolderLock lock(folder);
-  return PlayerFiles(folder, lock);
-}
+struct Open {
+  explicit Open(const std::optional<std::filesystem::path>& folder) : lock(folder), files(folder, lock) {}
+
+  const std::string& deviceId() const { return files.deviceId(); }
+
+  FolderLock lock;
+  PlayerFiles files;
+};
 
 TEST(PlayerFilesTest, EachFolderKeepsADeviceIdOfItsOwn) {
   const support::TemporaryFolder folder;
@@ -40,7 +50,7 @@ TEST(PlayerFilesTest, AnIdThatCannotBeKeptLastsForTheRunAndLeavesNoFile) {
   const support::TemporaryFolder folder;
   {
     const support::FullDisk full;
-    const PlayerFiles files = Open(folder.path());
+    const Open opened(folder.path());
   }
   EXPECT_FALSE(exists(folder / "device-id"));
 }
@@ -55,18 +65,62 @@ TEST(PlayerFilesTest, AnIdWithASecondNameIsReplacedAndTheOtherNameLeft) {
   EXPECT_EQ(folder.Read("elsewhere"), "not the game's");
 }
 
-// Before play, the game itself tells the player that nothing will be saved.
-TEST(PlayerFilesTest, WithoutAFolderToWriteInTheStoreWorks) {
+/// While it lasts, nothing can be made in the folder: its mode is 0555, and root's right to write there all the same is
+/// set aside on this thread, which alone such a right belongs to.
+class NothingCanBeMade final {
+ public:
+  explicit NothingCanBeMade(const std::filesystem::path& folder) : _folder(folder) {
+    std::filesystem::permissions(_folder, std::filesystem::perms(0555));
+    syscall(SYS_capget, &_header, _before.data());
+    auto without = _before;
+    for (auto& set : without) set.effective &= ~kOverrides;
+    syscall(SYS_capset, &_header, without.data());
+  }
+  NothingCanBeMade(const NothingCanBeMade&) = delete;
+  ~NothingCanBeMade() {
+    syscall(SYS_capset, &_header, _before.data());
+    std::filesystem::permissions(_folder, std::filesystem::perms(0755));
+  }
+
+ private:
+  static constexpr std::uint32_t kOverrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+
+  std::filesystem::path _folder;
+  __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _before{};
+};
+
+// Before play, the game itself tells the player that nothing will be saved, and the player chooses to play all the
+// same: a folder that can be written later must not have it saved after all, by either of two copies that play so.
+TEST(PlayerFilesTest, ACopyThatStartsUnsavedStaysUnsaved) {
+  const support::TemporaryFolder folder;
+  std::optional<Open> first;
+  std::optional<Open> second;
+  {
+    const NothingCanBeMade none(folder.path());
+    first.emplace(folder.path());
+    second.emplace(folder.path());
+  }
+  for (Open* copy : {&*first, &*second}) {
+    EXPECT_EQ(copy->lock.unwritable(), fmt::format("{} cannot be written (Permission denied)", folder.path().string()));
+    testing::internal::CaptureStderr();
+    copy->files.store().SetInt("level", 2);
+    copy->files.store().Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(copy->files.store().GetInt("level"), 2);
+    EXPECT_EQ(copy->files.store().flushFailure(), "");
+  }
+  EXPECT_FALSE(exists(folder / "save.json"));
+}
+
+TEST(PlayerFilesTest, WithoutAFolderTheStoreWorksInMemory) {
   for (const auto& folder : std::vector<std::optional<std::filesystem::path>>{std::nullopt, "/dev/null/snugload"}) {
     testing::internal::CaptureStderr();
-    PlayerFiles files = Open(folder);
-    files.store().SetInt("level", 2);
-    files.store().Flush();
-    const std::string printed = testing::internal::GetCapturedStderr();
-    if (folder) {
-      EXPECT_THAT(printed, testing::ContainsRegex("^error: Progress could not be saved"));
-    }
-    EXPECT_EQ(files.store().GetInt("level"), 2);
+    Open opened(folder);
+    opened.files.store().SetInt("level", 2);
+    opened.files.store().Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(opened.files.store().GetInt("level"), 2);
   }
 }
 
@@ -100,7 +154,8 @@ TEST(PlayerFilesTest, WhatInterruptedSavesAndIdWritesLeftIsRemovedOnlyWhileTheFo
     if (isHeld) {
       Open(folder.path());
     } else {
-      PlayerFiles(folder.path(), FolderLock(std::nullopt));
+      FolderLock none(std::nullopt);
+      PlayerFiles(folder.path(), none);
     }
 
     for (const std::string& name : leftovers) EXPECT_EQ(exists(folder / name), !isHeld) << name;

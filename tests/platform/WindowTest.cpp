@@ -23,19 +23,23 @@ using support::Data;
 
 using namespace std::chrono_literals;
 
-/// Counts its frames until it is done at its due time.
+/// Counts its frames, and notes when its delayed call comes, on the game's clock and on the real one.
 class Ticker final : public Component {
  public:
   int frames = 0;
-  double due = Time::kNever;
   double doneAt = 0;
+  std::chrono::steady_clock::time_point doneAtReally;
+
+  void DoAfter(float seconds) {
+    CallAfter(seconds, [this] {
+      doneAt = Time::Now();
+      doneAtReally = std::chrono::steady_clock::now();
+    });
+  }
 
  private:
-  void OnUpdate() override {
-    ++frames;
-    if (Time::Now() >= due) doneAt = std::exchange(due, Time::kNever);
-  }
-  double NextChange() const override { return due; }
+  void OnUpdate() override { ++frames; }
+  bool IsMoving() const override { return false; }
 };
 
 /// Sends the event after the wait, unless it is dropped first.
@@ -162,17 +166,20 @@ TEST_F(WindowTest, ASignalQuitsInOrder) {
   QuitOnSignals();  // so that the tests after it start as a fresh program does, unasked
 }
 
-// Only the due time and the event end the rest: a loop that stepped all the while would make 30 frames or more.
+// Only the due time and the event end the rest: a loop that stepped all the while would make 30 frames or more. The
+// game's clock keeps to the real one over the rest, also where a frame is stepped to see that resting changes nothing.
 TEST_F(WindowTest, AtRestTheLoopStepsNoFrameUntilSomethingIsDue) {
   Ticker& ticker = SceneRoot().Add<Ticker>();
-  ticker.due = runtime.now() + 0.2;
-  const double due = ticker.due;
+  const double due = runtime.now() + 0.2;
+  const auto start = std::chrono::steady_clock::now();
+  ticker.DoAfter(0.2f);
   {
     const Later quit(1s, PushQuit);
     loop.RunUntilQuit();
   }
   EXPECT_LE(ticker.frames, 8);
-  EXPECT_GE(ticker.doneAt, due);
+  EXPECT_GE(ticker.doneAt, due - 0.001);
+  EXPECT_GE(ticker.doneAtReally - start, 195ms) << "the game's clock ran ahead of the real one";
 }
 
 TEST_F(WindowTest, ASignalEndsARest) {

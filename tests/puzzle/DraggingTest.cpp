@@ -55,6 +55,31 @@ TEST_F(DraggingTest, ABoxRidesAboveThePointerPreviewsAndLands) {
   EXPECT_EQ(MovesSpent(), 2);
 }
 
+// Nothing changes under a pointer held still once the box has settled, so the game rests until the pointer moves.
+TEST_F(DraggingTest, ABoxHeldStillLetsTheGameRestUntilThePointerMoves) {
+  Play();
+  for (const bool isOnTheBoard : {false, true}) {
+    SCOPED_TRACE(isOnTheBoard ? "lifted off the board" : "taken from the tray");
+    isOnTheBoard ? player.Lift(D) : player.Grab(D);
+    player.HoldOver({1, 1});
+    support::StepSeconds(1);
+    const Transform& box = Deck().GetHolder(D).draggable().transform();
+    const Vec3 held = box.position();
+    {
+      const support::Resting resting;
+      support::StepSeconds(3);
+      EXPECT_GT(support::Resting::restedFrames(), 175);
+      EXPECT_EQ(box.position(), held);
+
+      player.HoldOver({0, 1});
+      EXPECT_THAT(Player::Board(), ElementsAre("___", "*__", "___"));
+    }
+    player.HoldOver({1, 1});
+    player.Release();
+    EXPECT_THAT(Player::Board(), ElementsAre("___", "_D_", "___"));
+  }
+}
+
 TEST_F(DraggingTest, ABoxLandsOnItsPreviewAlongEveryEdgeOfEveryBoardSize) {
   for (const Vec2i size : {Vec2i(3, 3), Vec2i(5, 5), Vec2i(6, 7), Vec2i(7, 8), Vec2i(8, 8)}) {
     // The piece's first cell by columns is not its first by rows. The other slots only keep the board open.

@@ -1,14 +1,11 @@
 #include "support/EngineTest.h"
 
-#include "core/bus/GlobalMessageSystem.h"
-
 namespace support {
 
 void EngineTest::TearDown() { ExpectContainedFailures(expectedFailures, log); }
 
 void ExpectContainedFailures(int expected, const MemoryLog& log) {
-  EXPECT_EQ(engine::Runtime::Current().failureCount(), expected)
-      << "Errors: " << testing::PrintToString(log.errors) << "\nOn the bus: " << com::Vantrel::Bus().lastFailure();
+  EXPECT_EQ(engine::Runtime::Current().failureCount(), expected) << "Errors: " << testing::PrintToString(log.errors);
 }
 
 }  // namespace support

@@ -19,12 +19,15 @@ class MemoryStore final : public engine::KeyValueStore {
 
   Values saved;  ///< what a kill would leave
   int writeCount = 0;
+  /// While not empty, writes fail for that reason.
+  std::string failure;
 
  private:
-  bool Write(const Values& values) override {
+  std::string Write(const Values& values) override {
+    if (!failure.empty()) return failure;
     saved = values;
     ++writeCount;
-    return true;
+    return {};
   }
 };
 

@@ -1,7 +1,6 @@
 #include "core/bus/GlobalMessageSystem.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/CustomDebug.h"
 #include "engine/scene/Failures.h"
@@ -10,19 +9,14 @@ namespace com::Vantrel {
 
 void GlobalMessageSystem::Publish(std::type_index type, const std::string& typeName, const GameMessage& message) {
   CustomDebug::Log(fmt::format("<color=green>Publishing message: {0} - {1}</color>", typeName, message.ToString()));
-  if (const auto failure = engine::Contain(this, "publishing " + typeName, [&] { message.OnPublished(); })) {
-    KeepFailure(fmt::format("Error in OnPublished for message {0}: {1}", typeName, *failure));
-  }
+  engine::Contain(this, fmt::format("Error in OnPublished for message {0}", typeName), [&] { message.OnPublished(); });
 
   const auto found = _subscribers.find(type);
   if (found == _subscribers.end()) return;
   // A copy, because a handler may subscribe or unsubscribe.
-  const std::string handling = "handling " + typeName;
+  const std::string failed = fmt::format("Error invoking message handler for {0}", typeName);
   for (const Subscriber& subscriber : std::vector(found->second)) {
-    if (!subscriber.owner) continue;
-    if (const auto failure = engine::Contain(subscriber.owner.get(), handling, [&] { subscriber.callback(message); })) {
-      KeepFailure(fmt::format("Error invoking message handler for {0}: {1}", typeName, *failure));
-    }
+    if (subscriber.owner) engine::Contain(subscriber.owner.get(), failed, [&] { subscriber.callback(message); });
   }
 }
 
@@ -39,11 +33,6 @@ void GlobalMessageSystem::Unsubscribe(std::type_index type, const engine::Tracke
   const auto found = std::ranges::find(subscribers, &owner, [](const Subscriber& each) { return each.owner.get(); });
   if (found != subscribers.end()) subscribers.erase(found);
   if (subscribers.empty()) _subscribers.erase(entry);
-}
-
-void GlobalMessageSystem::KeepFailure(std::string report) {
-  CustomDebug::LogError(report);
-  _lastFailure = std::move(report);
 }
 
 }  // namespace com::Vantrel

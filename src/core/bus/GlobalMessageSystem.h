@@ -22,8 +22,7 @@ class IMessageHandler {
 
 /// The bus between components that do not hold each other. Handlers are chosen by the message's static type and called
 /// at once, in subscription order. A publish hook and each handler run contained (`engine/scene/Failures.h`), so that a
-/// failure stops neither the others nor the publisher. It is reported as any other is; the bus also keeps its own
-/// account of the latest, in its own words, which it hands to its silent log as well.
+/// failure stops neither the others nor the publisher. It is reported as any other is, headed in the bus's own words.
 class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
  public:
   static Handle<GlobalMessageSystem> Instance() { return InstanceFromSceneOrNew(); }
@@ -63,9 +62,6 @@ class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
   }
   void ClearAllSubscriptions() { _subscribers.clear(); }
 
-  /// The bus's account of the latest failure that it contained.
-  const std::string& lastFailure() const { return _lastFailure; }
-
  private:
   using Callback = std::function<void(const GameMessage&)>;
 
@@ -79,10 +75,8 @@ class GlobalMessageSystem final : public Singleton<GlobalMessageSystem> {
   void Publish(std::type_index type, const std::string& typeName, const GameMessage& message);
   void Subscribe(std::type_index type, const engine::Tracked& owner, Callback callback);
   void Unsubscribe(std::type_index type, const engine::Tracked& owner);
-  void KeepFailure(std::string report);
 
   std::unordered_map<std::type_index, std::vector<Subscriber>> _subscribers;
-  std::string _lastFailure;
 };
 
 /// The running game's bus.

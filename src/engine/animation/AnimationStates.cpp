@@ -47,7 +47,7 @@ float AnimationStates::normalizedTime() const {
 void AnimationStates::OnEnable() { Pose(0); }
 
 void AnimationStates::OnSimulate() {
-  if (_states.empty()) return;
+  if (!IsMoving()) return;
   const State& state = _states[_current];
   const bool wasOver = _time > 0 && normalizedTime() >= 1;
   _time += Time::Delta();
@@ -61,11 +61,11 @@ void AnimationStates::OnSimulate() {
   }
 }
 
-double AnimationStates::NextChange() const {
-  if (_states.empty()) return Time::kNever;
+bool AnimationStates::IsMoving() const {
+  if (_states.empty()) return false;
   const State& state = _states[_current];
   const bool isHeld = !state.loops && state.next.empty() && _time > 0 && normalizedTime() >= 1;
-  return isHeld ? Time::kNever : Time::Now();
+  return !isHeld;
 }
 
 void AnimationStates::OnDisable() {

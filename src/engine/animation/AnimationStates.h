@@ -35,14 +35,14 @@ class AnimationStates final : public Component {
   void SetFlag(const std::string& flag, bool value);
 
   std::string_view stateName() const;
-  /// The time in the current state over its duration. It runs on past 1.
+  /// The time in the current state over its duration. A state that holds its last pose stops a frame past 1.
   float normalizedTime() const;
 
  private:
   void OnEnable() override;
   void OnSimulate() override;
   /// Every frame, but for a last state that is over and holds its pose.
-  double NextChange() const override;
+  bool IsMoving() const override;
   void OnDisable() override;
 
   void Pose(float progress);

@@ -15,8 +15,9 @@ struct Sprite {
   Vec4 slice{0};  ///< the left, bottom, right and top borders that do not stretch
   /// The alpha at a point from (0, 0), bottom left, to (1, 1). Empty when the pixels cannot be read.
   std::function<float(Vec2)> alphaAt = {};
-  /// Shown only on the title: however large, it is never seen again once play has begun.
-  bool isTitle = false;
+  /// Whether a large copy is worth keeping once drawn. One that is shown a while and never again is not: kept, it would
+  /// push out those that come back.
+  bool isWorthKeeping = true;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnSimulate() {
+  if (!IsMoving()) return;
   const float seconds = Time::Delta();
   for (Particle& particle : _particles) {
     particle.age += seconds;

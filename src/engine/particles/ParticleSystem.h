@@ -54,7 +54,7 @@ class ParticleSystem final : public Drawable {
 
   void OnEnable() override;
   void OnSimulate() override;
-  double NextChange() const override { return _isEmitting || !_particles.empty() ? Time::Now() : Time::kNever; }
+  bool IsMoving() const override { return _isEmitting || !_particles.empty(); }
   void OnDisable() override;
 
   void Emit();

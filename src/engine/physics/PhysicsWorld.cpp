@@ -53,11 +53,10 @@ void PhysicsWorld::OnSimulate() {
   MoveTransforms();
 }
 
-double PhysicsWorld::NextChange() const {
-  const auto isMoved = [](const Member& member) {
+bool PhysicsWorld::IsMoving() const {
+  return std::ranges::any_of(_members, [](const Member& member) {
     return member.body && member.body->IsRunning() && !member.body->isKinematic();
-  };
-  return std::ranges::any_of(_members, isMoved) ? Time::Now() : Time::kNever;
+  });
 }
 
 void PhysicsWorld::Load(Member& member) {

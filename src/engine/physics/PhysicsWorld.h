@@ -29,7 +29,7 @@ class PhysicsWorld final : public Component {
   void OnCreate() override;
   void OnSimulate() override;
   /// Every frame while a body that is not kinematic takes part.
-  double NextChange() const override;
+  bool IsMoving() const override;
 
   void Load(Member& member);
   void MoveTransforms();

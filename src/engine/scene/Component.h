@@ -40,12 +40,13 @@ class Component : public Tracked {
   /// After routines and tweens. Animation states, physics and particles move here.
   virtual void OnSimulate() { Decline(Phase::Simulate); }
   virtual void OnLateUpdate() { Decline(Phase::LateUpdate); }
-  /// When the three calls above next change something by themselves, on the game's clock: until then the game may
-  /// rest, stepping no frame. Calls that only answer input or follow other components need no time, as the default
-  /// says. Calls that count time give the moment of their next change, or `Time::Now()` for as long as they change
-  /// every frame; one that adds up `Time::Delta()` must give `Time::Now()`, since a rest steps no frame. Asked after
-  /// each frame, of a running component.
-  virtual double NextChange() const { return Time::kNever; }
+  /// Whether the three calls above change something by themselves in the next frame. While nothing moves and nothing
+  /// waits on the engine's clocks, the game rests and steps no frame. What waits a while waits on those clocks
+  /// (`CallAfter`, routines, tweens), which know when it is due; this answers only for motion frame by frame. The
+  /// default says yes, so that a component that forgets to answer costs a frame each time, never a stall. One that
+  /// says no must not read the clock in those calls (`Time::Now`, `Time::Delta`, `Time::RealDelta`): the engine counts
+  /// that as a failure. Asked before each of those calls and after each frame, of a running component.
+  virtual bool IsMoving() const { return true; }
   virtual void OnDisable() {}
   /// Only after an `OnCreate`.
   virtual void OnDestroy() {}
@@ -74,6 +75,7 @@ class Component : public Tracked {
   SceneObject* _object = nullptr;
   std::uint64_t _creationIndex = 0;
   std::uint8_t _declinedPhases = 0;
+  bool _isToldOfClock = false;
   bool _enabled = true;
   bool _isCreated = false;
   bool _isStarted = false;

@@ -35,10 +35,10 @@ std::string DescribeCurrentException() {
   }
 }
 
-void ReportFailure(const Tracked* owner, std::string_view doing, std::string_view what) {
+void ReportFailure(const Tracked* owner, std::string_view heading, std::string_view what) {
   Runtime::Current().CountFailure();
-  if (doing.empty()) return LogError("Failure in {}: {}", PlaceOf(owner), what);
-  LogError("Failure in {}, {}: {}", PlaceOf(owner), doing, what);
+  if (heading.empty()) return LogError("Failure in {}: {}", PlaceOf(owner), what);
+  LogError("{}: {} (in {})", heading, what, PlaceOf(owner));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
 #include "engine/scene/Failures.h"
 #include "engine/system/Application.h"
 
@@ -47,11 +48,28 @@ void Scene::Enlist(Component& component) {
 
 // The list changes only in `BeginFrame`, and nothing is destroyed before the frame's last call.
 void Scene::Run(Component::Phase phase, void (Component::*call)()) {
+  Runtime& runtime = Runtime::Current();
   for (const Handle<Component>& handle : _updating) {
     Component& component = *handle;
     if (component.Declines(phase) || !component.IsRunning() || IsHeldByPause(component)) continue;
+    const bool isMoving = IsMoving(component);
+    runtime.TakeClockRead();
     Contain(&component, [&] { (component.*call)(); });
+    if (runtime.TakeClockRead() && !isMoving) ReportStillClockReader(component);
   }
+}
+
+// A rest would stop such a count where it stands: said once per component, so that the log stays readable.
+void Scene::ReportStillClockReader(Component& component) {
+  if (std::exchange(component._isToldOfClock, true)) return;
+  ReportFailure(&component, "updating",
+                "it read the clock while it said it was not moving, so a rest would stop what it counts");
+}
+
+bool Scene::IsMoving(const Component& component) {
+  bool isMoving = true;
+  Contain(&component, "saying whether it moves", [&] { isMoving = component.IsMoving(); });
+  return isMoving;
 }
 
 bool Scene::DeclinesEveryUpdate(const Component& component) {
@@ -68,18 +86,18 @@ bool Scene::EndFrame(double now) {
   return DestroyDue(now);
 }
 
-double Scene::NextDue() const {
+double Scene::NextDue(double now) const {
   const auto isWaiting = [this](const Handle<Component>& component) {
     return component && component->IsRunning() && !IsHeldByPause(*component);
   };
-  if (std::ranges::any_of(_awaitingStart, isWaiting)) return -Time::kNever;
+  if (std::ranges::any_of(_awaitingStart, isWaiting)) return now;
+  const auto isMoving = [&](const Handle<Component>& component) {
+    return isWaiting(component) && !DeclinesEveryUpdate(*component) && IsMoving(*component);
+  };
+  if (std::ranges::any_of(_updating, isMoving)) return now;
   double due = Time::kNever;
   for (const Doomed& doomed : _doomed) {
     if (doomed.object) due = std::min(due, doomed.due);
-  }
-  for (const Handle<Component>& component : _updating) {
-    if (!isWaiting(component) || DeclinesEveryUpdate(*component)) continue;
-    Contain(component.get(), [&] { due = std::min(due, component->NextChange()); });
   }
   return due;
 }

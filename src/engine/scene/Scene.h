@@ -24,9 +24,9 @@ class Scene final {
   void Simulate() { Run(Component::Phase::Simulate, &Component::OnSimulate); }
   /// Makes the late updates, then destroys what is due. Gives whether anything was destroyed.
   bool EndFrame(double now);
-  /// The earliest of what waits to start or to be destroyed and what the running components say (see
-  /// `Component::NextChange`). Of those held by the pause, nothing is due.
-  double NextDue() const;
+  /// `now` while a component waits to start or one that runs is moving (`Component::IsMoving`), else when the next
+  /// object is to be destroyed. Of those held by the pause, nothing is due.
+  double NextDue(double now) const;
 
   void AnnouncePause(bool paused);
   void AnnounceQuit();
@@ -49,7 +49,10 @@ class Scene final {
   void Run(Component::Phase phase, void (Component::*call)());
   /// One that neither updates, simulates nor updates late needs no turn of those, nor a due time.
   static bool DeclinesEveryUpdate(const Component& component);
+  /// A component that cannot tell is taken to move.
+  static bool IsMoving(const Component& component);
   bool IsHeldByPause(const Component& component) const;
+  static void ReportStillClockReader(Component& component);
   bool DestroyDue(double now);
   std::vector<Component*> CreatedComponents() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Failures.h"
 #include "engine/system/Time.h"
@@ -10,7 +11,8 @@ namespace engine {
 
 double DueAfter(float seconds) {
   constexpr double kTolerance = 1e-4;
-  return Time::Now() + seconds - kTolerance;
+  // Not `Time::Now`, which notes a read of the clock: a wait is no count of the caller's own.
+  return Runtime::Current().now() + seconds - kTolerance;
 }
 
 RoutineHandle Schedule::Start(Component& owner, Routine routine) {
@@ -44,8 +46,13 @@ double Schedule::NextDue() const {
   return due;
 }
 
+// A routine keeps its time on the schedule, so what it reads of the clock is no count of a component that started it.
 void Schedule::Resume(Running& running) const {
+  Runtime& runtime = Runtime::Current();
+  const bool wasClockRead = runtime.TakeClockRead();
   Contain(running.owner.get(), [&] { running.routine.Step(); });
+  runtime.TakeClockRead();
+  if (wasClockRead) runtime.NoteClockRead();
   if (running.routine.done()) running.isRunning = false;
   running.due = DueAfter(running.routine.waitSeconds());
   running.lastFrame = _frame;

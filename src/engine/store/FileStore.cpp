@@ -5,8 +5,10 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/store/Files.h"
+#include "engine/store/WriteGuard.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -106,13 +108,22 @@ void KeepAsBackup(const fs::path& file, const fs::path& backup) {
 
 }  // namespace
 
+/// A look at a file that opens nothing: a save is never opened only to be read while the game writes.
+std::optional<FileStore::Seen> FileStore::LookAt(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return Seen{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 FileStore::FileStore(const fs::path& file, LogSink& log) : FileStore(file, log, Load(file)) {}
 
 FileStore::FileStore(fs::path file, LogSink& log, Contents contents)
     : KeyValueStore(std::move(contents.values)),
       _file(std::move(file)),
       _log(log),
-      _unreadable(std::move(contents.unreadable)) {
+      _unreadable(std::move(contents.unreadable)),
+      _left(ReadOwnFile(_file)),
+      _seen(LookAt(_file)) {
   for (const fs::path& unreadable : _unreadable) {
     std::string_view outcome = "The game starts anew.";
     if (unreadable == _file) outcome = "Its backup is used, if there is one.";
@@ -149,22 +160,47 @@ void FileStore::NoteKeptOut(const std::vector<std::string>& keptOut) {
   }
 }
 
-bool FileStore::Write(const Values& values) {
-  if (!_whyUnsaved.empty()) return true;  // the player was told before play, and there is nothing to try again
+std::string FileStore::Write(const Values& values) {
+  if (!_whyUnsaved.empty()) return {};  // the player was told before play, and there is nothing to try again
+  if (std::string refusal = WhyNotWriteHere(); !refusal.empty()) return refusal;
   try {
     Replace(values);
-    _lastWriteFailed = false;
+    _lastFailure.clear();
+    return {};
   } catch (const std::system_error& failure) {
-    // The player hears of it once, not after every move.
-    const LogLevel level = std::exchange(_lastWriteFailed, true) ? LogLevel::Warning : LogLevel::Error;
+    std::string why = fmt::format("Progress cannot be saved: {}.", failure.code().message());
+    // The player hears of each cause once, not after every move.
+    const LogLevel level = why == _lastFailure ? LogLevel::Warning : LogLevel::Error;
     _log.Write(level, fmt::format("Progress could not be saved: {}", failure.what()));
+    _lastFailure = why;
+    return why;
   }
-  return !_lastWriteFailed;
+}
+
+// What another copy, or a hand that restored the folder, has put there since this copy last wrote is newer than what
+// this copy has. From then on it writes nothing, and lets the folder go to a copy started afresh.
+std::string FileStore::WhyNotWriteHere() {
+  if (!_refusal.empty()) return _refusal;
+  std::string why = _guard ? _guard->Hold() : "";
+  if (why.empty()) {
+    // Only a save of the game's own counts: something else in the way is set aside, as at launch. The same bytes
+    // under another name, as a tool that merges equal files leaves them, hold nothing newer.
+    const std::optional<Seen> seen = LookAt(_file);
+    if (!seen || seen == _seen) return {};
+    const std::optional<std::string> present = ReadOwnFile(_file);
+    if (!present || present == _left) return {};
+    why = "the save was replaced while the game ran";
+  }
+  if (_guard) _guard->Release();
+  _refusal = fmt::format("Progress is no longer saved: {}.", why);
+  _log.Write(LogLevel::Error, fmt::format("{} Nothing more is written to {}.", _refusal, _file.string()));
+  return _refusal;
 }
 
 // The rename replaces the save in one step, and the folder's sync puts that on the disk before the flush returns.
 void FileStore::Replace(const Values& values) {
-  const fs::path written = WriteFreshFileBeside(_file, ToText(values));
+  std::string text = ToText(values);
+  const fs::path written = WriteFreshFileBeside(_file, text);
   try {
     NoteWhatIsInTheWay();
     SetUnreadableFilesAside();
@@ -175,6 +211,8 @@ void FileStore::Replace(const Values& values) {
     fs::remove(written, ignored);
     throw;
   }
+  _left = std::move(text);
+  _seen = LookAt(_file);
   SyncFolderOf(_file);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 namespace engine {
 
 class LogSink;
+class WriteGuard;
 
 /// Keeps the values in one flat JSON file. At every instant its name holds a complete save, the last flush or the one
 /// before it, and once a flush has returned, neither a kill nor a power cut undoes it. The previous good file is kept
@@ -30,8 +33,19 @@ class FileStore final : public KeyValueStore {
   /// the game that has the folder to itself: another's flush may be under way.
   int RemoveLeftovers() const;
 
+  /// Has the guard asked before each write, which it must outlive.
+  void GuardWith(WriteGuard& guard) { _guard = &guard; }
+
  private:
   using Paths = std::vector<std::filesystem::path>;
+
+  /// Which file stood at a name, and as it was then.
+  struct Seen {
+    std::uintmax_t device, inode;
+    std::intmax_t size, seconds, nanoseconds;
+
+    bool operator==(const Seen&) const = default;
+  };
 
   struct Contents {
     Values values;
@@ -43,8 +57,10 @@ class FileStore final : public KeyValueStore {
   FileStore(std::filesystem::path file, LogSink& log, Contents contents);
 
   static Contents Load(const std::filesystem::path& file);
+  static std::optional<Seen> LookAt(const std::filesystem::path& file);
 
-  bool Write(const Values& values) override;
+  std::string Write(const Values& values) override;
+  std::string WhyNotWriteHere();
   void Replace(const Values& values);
   std::filesystem::path Backup() const;
   void NoteWhatIsInTheWay();
@@ -55,7 +71,13 @@ class FileStore final : public KeyValueStore {
   LogSink& _log;
   Paths _unreadable;
   std::string _whyUnsaved;
-  bool _lastWriteFailed = false;
+  std::string _lastFailure;
+  WriteGuard* _guard = nullptr;
+  /// What this copy last read or wrote at the file's name, where that was a file of the game's own.
+  std::optional<std::string> _left;
+  std::optional<Seen> _seen;
+  /// Why this copy writes nothing more, once that is so.
+  std::string _refusal;
 };
 
 }  // namespace engine

@@ -31,7 +31,12 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-  if (_changed && Write(_values)) _changed = false;
+  if (!_changed) return;
+  std::string failure = Write(_values);
+  _changed = !failure.empty();
+  if (failure == _flushFailure) return;
+  _flushFailure = std::move(failure);
+  _flushFailureChanged.Raise();
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {

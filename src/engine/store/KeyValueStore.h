@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/Event.h"
+
 namespace engine {
 
 /// The player's saved state: integers and texts by key. A value of the other kind reads as absent.
@@ -30,15 +32,24 @@ class KeyValueStore {
   /// Makes the values last. Does nothing when nothing changed; after a failed write the next flush tries again.
   void Flush();
 
+  /// Why what the player does is not kept, in words for them; empty while flushes keep it. A flush that cannot write
+  /// sets it, and one that writes clears it.
+  const std::string& flushFailure() const { return _flushFailure; }
+  /// Raised when `flushFailure` changes: once for each cause of failure, not at each flush that fails, and once more
+  /// when a flush writes again.
+  const Event<>& FlushFailureChanged() const { return _flushFailureChanged; }
+
  protected:
-  /// False when the values could not be written.
-  virtual bool Write(const Values&) { return true; }
+  /// Empty when the values were written; otherwise why not, as `flushFailure` gives it.
+  virtual std::string Write(const Values&) { return {}; }
 
  private:
   void Set(std::string_view key, Value value);
 
   Values _values;
   bool _changed = false;
+  std::string _flushFailure;
+  Event<> _flushFailureChanged;
 };
 
 /// The running game's store.

@@ -19,9 +19,20 @@ void WriteLog(LogLevel level, std::string_view line) {
   }
 }
 
-double Time::Now() { return Runtime::Current().now(); }
-float Time::Delta() { return Runtime::Current().delta(); }
-float Time::RealDelta() { return Runtime::Current().realDelta(); }
+namespace {
+
+Runtime& ClockReader() {
+  Runtime& runtime = Runtime::Current();
+  runtime.NoteClockRead();
+  return runtime;
+}
+
+}  // namespace
+
+double Time::Now() { return ClockReader().now(); }
+float Time::Delta() { return ClockReader().delta(); }
+float Time::RealDelta() { return ClockReader().realDelta(); }
+double Time::NowForTheRecord() { return Runtime::Current().now(); }
 LocalTime LocalNow() { return Runtime::Current().host().calendar.Now(); }
 
 RandomSource& Random() { return Runtime::Current().random(); }

@@ -11,6 +11,10 @@ inline constexpr double kNever = std::numeric_limits<double>::infinity();
 /// Since the game started. A double, so that differences stay exact in a long sitting.
 double Now();
 
+/// The same, for a record of when something happened, such as how long a level took, and never for what changes next:
+/// reading it is not taken for a count of time (see `Component::IsMoving`).
+double NowForTheRecord();
+
 /// The length of this frame: 0 while paused, and at most 0.1 after a stall.
 float Delta();
 

@@ -56,6 +56,9 @@ void Timeline::Advance(float seconds) {
   if (IsAlive()) onUpdate();
 }
 
+// Short of the step's own tolerance, so that what is due never comes a frame late by a rounding error.
+float Timeline::SecondsToStart() const { return _isStarted ? 0 : std::max(delay - _waited - 2 * kTolerance, 0.0f); }
+
 void Timeline::Start() {
   if (std::exchange(_isStarted, true)) return;
   onStart();

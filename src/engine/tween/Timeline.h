@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ class Timeline final {
   const Tracked* target() const { return _target.get(); }
   bool IsAlive() const { return !_isKilled && _target; }
   bool IsPart() const { return _isPart; }
+  bool IsStarted() const { return _isStarted; }
   bool Moves(const Tracked& target) const;
   void Kill() { _isKilled = true; }
 
@@ -47,6 +49,11 @@ class Timeline final {
 
   /// For a timeline that is not part of another.
   void Advance(float seconds);
+  /// The seconds of its delay that are still to pass before it starts; 0 once it has. A step of that many starts it,
+  /// or one that is a rounding error short of it.
+  float SecondsToStart() const;
+  /// Lets time pass within the delay, which must not end by it: nothing is called.
+  void Wait(float seconds) { _waited += std::clamp(seconds, 0.0f, std::max(delay - _waited, 0.0f)); }
 
  private:
   struct Part {

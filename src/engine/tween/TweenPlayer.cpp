@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Failures.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Timeline.h"
 
 namespace engine {
@@ -20,14 +21,24 @@ bool TweenPlayer::Step(float seconds) {
     Timeline& timeline = *_timelines[i];
     if (!IsAdvancing(timeline)) continue;
     Contain(timeline.target(), [&] { timeline.Advance(seconds); });
-    hasAdvanced = true;
+    hasAdvanced |= timeline.IsStarted();
   }
   std::erase_if(_timelines, [](const auto& timeline) { return !PlaysByItself(*timeline); });
   return hasAdvanced;
 }
 
-bool TweenPlayer::IsPlaying() const {
-  return std::ranges::any_of(_timelines, [](const auto& timeline) { return IsAdvancing(*timeline); });
+double TweenPlayer::NextDue(double now) const {
+  double due = Time::kNever;
+  for (const auto& timeline : _timelines) {
+    if (IsAdvancing(*timeline)) due = std::min(due, now + timeline->SecondsToStart());
+  }
+  return due;
+}
+
+void TweenPlayer::Wait(float seconds) {
+  for (const auto& timeline : _timelines) {
+    if (IsAdvancing(*timeline)) timeline->Wait(seconds);
+  }
 }
 
 void TweenPlayer::RaiseAllKilled() {

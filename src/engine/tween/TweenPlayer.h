@@ -18,9 +18,12 @@ class TweenPlayer {
   /// A killed tween stays in here until the next step is over, so killing is safe at any moment.
   std::span<const std::shared_ptr<Timeline>> timelines() const { return _timelines; }
 
-  /// Gives whether any tween was playing.
+  /// Gives whether any tween played, beyond waiting out its delay.
   bool Step(float seconds);
-  bool IsPlaying() const;
+  /// `now` while a tween moves, else when the first that waits out its delay starts.
+  double NextDue(double now) const;
+  /// Lets time pass without a step, within the delays of the tweens that wait (see `NextDue`).
+  void Wait(float seconds);
 
   /// See `Tweens::AllKilled`.
   const Event<>& allKilled() const { return _allKilled; }

@@ -137,7 +137,8 @@ Tween Value(const Tracked& owner, float from, float to, float seconds, std::func
 }
 
 Tween DelayedCall(const Tracked& owner, float seconds, Tween::Call call) {
-  return Tween(Play(owner, seconds, nullptr)).OnComplete(owner, std::move(call));
+  // As a delay, so that the game may rest until it is over.
+  return Tween(Play(owner, 0, nullptr)).SetDelay(seconds).OnComplete(owner, std::move(call));
 }
 
 Sequence MakeSequence(const Tracked& owner) { return Sequence(Play(owner, 0, nullptr)); }

@@ -28,9 +28,12 @@ void PayLevelReward(int coins, std::string_view reason, std::string_view logLine
 
 void LaunchDebtPayer::OnCreate() { SetEnabled(engine::Store().HasKey(LEVEL_REWARD_OWED)); }
 
-void LaunchDebtPayer::OnUpdate() {
-  _state.secondsInView += engine::Time::Delta();
-  if (_state.secondsInView < _config.secondsToComeIntoView) return;
+// Only frames in view count, so the routine ends with its screen and starts again, where it left off, when it returns.
+engine::Routine LaunchDebtPayer::PayOnceInView() {
+  while (_state.secondsInView < _config.secondsToComeIntoView) {
+    co_await engine::NextFrame();
+    _state.secondsInView += engine::Time::Delta();
+  }
   SetEnabled(false);
   PayOwedLevelReward();
 }

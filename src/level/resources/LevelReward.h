@@ -39,8 +39,9 @@ class LaunchDebtPayer final : public Component {
   /// A debt that a win of this launch makes is not this one's to pay: the screen first comes into view before a board
   /// can be won.
   void OnCreate() override;
-  void OnUpdate() override;
-  double NextChange() const override { return engine::Time::Now(); }  // it adds up the frames
+  void OnEnable() override { StartRoutine(PayOnceInView()); }
+  engine::Routine PayOnceInView();
+  // it adds up the frames
 
   Config _config;
   State _state;

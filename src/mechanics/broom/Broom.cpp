@@ -20,7 +20,7 @@ void Broom::OnCreate() {
 }
 
 void Broom::OnUpdate() {
-  _isMoving = _state.targetPosition && Approach(transform(), *_state.targetPosition, _config.dragSmoothness);
+  if (IsMoving()) Approach(transform(), *_state.targetPosition, _config.dragSmoothness);
   MoveToPosition(kParkingPlace);
 }
 

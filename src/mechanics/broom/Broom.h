@@ -34,12 +34,13 @@ class Broom final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  double NextChange() const override { return _isMoving ? engine::Time::Now() : engine::Time::kNever; }
+  bool IsMoving() const override {
+    return _state.targetPosition && transform().anchoredPosition() != *_state.targetPosition;
+  }
 
   Config _config;
   References _references;
   State _state;
-  bool _isMoving = true;
 };
 
 }  // namespace com::Vantrel

@@ -14,6 +14,7 @@ class BroomPlaceable final : public PlaceableBase {
 
  private:
   void OnUpdate() override { FollowOriginCell(); }
+  bool IsMoving() const override { return false; }  // it follows its cell, which only play moves
   void ResetPosition() override { _broom->ResetPosition(); }
 
   Handle<Broom> _broom;

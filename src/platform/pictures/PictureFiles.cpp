@@ -43,7 +43,8 @@ engine::Sprite ReadEntry(const std::string& name, const nlohmann::json& entry) {
   return {.name = name,
           .size = {width, height},
           .slice = {left, bottom, right, top},
-          .isTitle = entry.value("title", false)};
+          // The title's pictures, however large, are never seen again once play has begun.
+          .isWorthKeeping = !entry.value("title", false)};
 }
 
 bool IsPlausible(const engine::Sprite& sprite) {

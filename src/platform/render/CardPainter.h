@@ -23,7 +23,6 @@ class CardPainter final : public Painter {
   void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
              engine::Color tint) override;
 
-  void EndFrame() override {}
   void Show() override;
 
  private:

@@ -34,7 +34,8 @@ class Painter {
   virtual void Paint(const engine::Corners& corners, const Texture& texture, engine::Corners points,
                      engine::Color tint) = 0;
 
-  virtual void EndFrame() = 0;
+  /// Lets go of what it kept for the frame alone. A painter that keeps nothing has nothing to do.
+  virtual void EndFrame() {}
   /// Shows what was drawn on the output.
   virtual void Show() = 0;
 

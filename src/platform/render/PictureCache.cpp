@@ -91,7 +91,7 @@ void PictureCache::StartOver(int windowHalvings) {
 }
 
 PictureCache::Cache& PictureCache::CacheOf(const Sprite& sprite) {
-  return IsLarge(sprite) && !sprite.isTitle ? _kept : _passing;
+  return IsLarge(sprite) && sprite.isWorthKeeping ? _kept : _passing;
 }
 
 const Texture* PictureCache::StandIn(const Sprite& sprite) {

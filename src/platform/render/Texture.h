@@ -14,16 +14,13 @@ class Texture {
 
   engine::Vec2i size() const { return _size; }
   std::size_t bytes() const { return sizeof(std::uint32_t) * _size.x * _size.y; }
-  /// Tells this texture from any other made in the process, also from one that is later made at the same address.
-  std::uint64_t serial() const { return _serial; }
 
  protected:
-  explicit Texture(engine::Vec2i size);
+  explicit Texture(engine::Vec2i size) : _size(size) {}
   Texture(Texture&&) = default;
 
  private:
   engine::Vec2i _size;
-  std::uint64_t _serial;
 };
 
 }  // namespace platform

@@ -73,9 +73,8 @@ void PowerupUIItem::OnUpdate() {
   _references.progressImage->fillAmount = timeLeft;
 }
 
-double PowerupUIItem::NextChange() const {
-  const bool isCooling = _state.data.powerupDB && powerup().CurrentCoolDownTimeNormalized(database()) > 0;
-  return isCooling ? engine::Time::Now() : engine::Time::kNever;
+bool PowerupUIItem::IsMoving() const {
+  return _state.data.powerupDB && powerup().CurrentCoolDownTimeNormalized(database()) > 0;
 }
 
 void PowerupUIItem::OnDisable() {

@@ -61,7 +61,7 @@ class PowerupUIItem final : public Component,
  private:
   void OnEnable() override;
   void OnUpdate() override;
-  double NextChange() const override;
+  bool IsMoving() const override;
   void OnDisable() override;
 
   IPowerupDB& database() const { return *_state.data.powerupDB; }

@@ -36,7 +36,7 @@ class DragGestureView final : public Component {
   };
 
   void OnLateUpdate() override;
-  double NextChange() const override { return _state.gesture ? engine::Time::Now() : engine::Time::kNever; }
+  bool IsMoving() const override { return _state.gesture.has_value(); }
 
   void FollowProgress();
   void PoseHand() const;

@@ -15,9 +15,8 @@ void PowerupUsageDisplay::OnUpdate() {
   _references.cooldownProgress->fillAmount = powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB);
 }
 
-double PowerupUsageDisplay::NextChange() const {
-  const bool isCooling = _setupData.powerupDB && powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB) > 0;
-  return isCooling ? engine::Time::Now() : engine::Time::kNever;
+bool PowerupUsageDisplay::IsMoving() const {
+  return _setupData.powerupDB && powerup().CurrentCoolDownTimeNormalized(*_setupData.powerupDB) > 0;
 }
 
 }  // namespace com::Vantrel

@@ -23,7 +23,7 @@ class PowerupUsageDisplay final : public Component {
 
  private:
   void OnUpdate() override;
-  double NextChange() const override;
+  bool IsMoving() const override;
 
   IPowerupDB::PowerupData powerup() const { return _setupData.powerupDB->GetPowerupCurrentData(_setupData.identity); }
 

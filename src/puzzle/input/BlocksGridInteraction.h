@@ -87,6 +87,7 @@ class BlocksGridInteraction final : public Component,
  private:
   void OnEnable() override { ReleasePiece(); }
   void OnUpdate() override;
+  bool IsMoving() const override { return false; }  // the hover follows the piece in the hand
   void OnDisable() override { ReleasePiece(); }
   int UpdateOrder() const override { return update_order::kBoardHover; }
 

@@ -15,7 +15,6 @@ namespace com::Vantrel {
 namespace {
 
 constexpr int kNoPointer = -1;
-constexpr float kHomeTolerance = 0.00001f;
 
 constexpr ByBoardWidth<float> kScaleInTray{0.6f, 0.6f, 0.57f};
 constexpr ByBoardWidth<Vec2> kScaleInHand{{0.84f, 0.84f}, {0.7f, 0.7f}, {0.6f, 0.63f}};
@@ -96,18 +95,22 @@ void Draggable::OnCreate() {
 void Draggable::OnUpdate() {
   if (_state.isManualFollowActive) {
     FollowForcedPointer();
+  } else if (!IsMoving()) {
+    return;
   } else if (_state.isDragging) {
     Approach(transform(), _state.calculatedPosition, _config.dragSmoothness);
-    LiftGraphic();
-  } else if (glm::distance(transform().anchoredPosition(), _state.cachedOriginalPosition) >= kHomeTolerance) {
+    Approach(graphic(), LiftedGraphic(), _config.offsetSmoothness);
+  } else {
     Approach(transform(), _state.cachedOriginalPosition, _config.dragSmoothness);
   }
 }
 
-// Held still, a piece still eases after the finger and its lift settles.
-double Draggable::NextChange() const {
-  const bool isAway = glm::distance(transform().anchoredPosition(), _state.cachedOriginalPosition) >= kHomeTolerance;
-  return _state.isManualFollowActive || _state.isDragging || isAway ? engine::Time::Now() : engine::Time::kNever;
+// Held still, a piece eases after the finger and its lift settles, and then waits for the pointer to move. One that
+// follows a drag from the board stays under the pointer, which only input moves.
+bool Draggable::IsMoving() const {
+  if (_state.isManualFollowActive) return false;
+  if (!_state.isDragging) return transform().anchoredPosition() != _state.cachedOriginalPosition;
+  return transform().anchoredPosition() != _state.calculatedPosition || graphic().anchoredPosition() != LiftedGraphic();
 }
 
 // A number is free again once its finger is lifted, so only the very record that took hold will do. A tap that the
@@ -161,10 +164,9 @@ void Draggable::FollowForcedPointer() {
   }
 }
 
-void Draggable::LiftGraphic() {
+Vec2 Draggable::LiftedGraphic() const {
   const float heightFromHome = std::abs(transform().anchoredPosition().y - _state.cachedOriginalPosition.y);
-  const float lift = _config.minimumOffset.y + heightFromHome * _config.offsetModifier;
-  Approach(graphic(), {graphic().anchoredPosition().x, lift}, _config.offsetSmoothness);
+  return {graphic().anchoredPosition().x, _config.minimumOffset.y + heightFromHome * _config.offsetModifier};
 }
 
 }  // namespace com::Vantrel

@@ -76,7 +76,7 @@ class Draggable final : public Component, public engine::PressListener, public e
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  double NextChange() const override;
+  bool IsMoving() const override;
   void OnDisable() override { CancelDrag(); }
   int UpdateOrder() const override { return update_order::kDrag; }
 
@@ -91,7 +91,8 @@ class Draggable final : public Component, public engine::PressListener, public e
   void LookAtRest();
 
   void FollowForcedPointer();
-  void LiftGraphic();
+  /// Where the graphic rides above the pointer, by the height of the piece from home.
+  Vec2 LiftedGraphic() const;
 
   /// A handle, so that no drag outlives its piece.
   static inline Handle<Draggable> _current;

@@ -20,6 +20,7 @@ class BlocksGridPlaceable final : public PlaceableBase {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  bool IsMoving() const override { return false; }  // it follows its drag and its cell
   void OnDisable() override;
   int UpdateOrder() const override { return update_order::kTrayPiece; }
   void ResetPosition() override;

@@ -22,8 +22,7 @@ class AutoHidingPopup : public AnimatedPopupBase {
     double openTimeStamp = 0;
   };
 
-  void OnUpdate() final;
-  double NextChange() const final;
+  engine::Routine HideInTime(float seconds);
 
   Config _config;
   State _state;

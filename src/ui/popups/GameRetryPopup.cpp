@@ -25,13 +25,18 @@ void GameRetryPopup::OnEnable() {
   RewardedVideoManager::Instance()->OnRewarded().Subscribe(*this, &GameRetryPopup::OnRewarded);
 }
 
-void GameRetryPopup::OnUpdate() {
-  if (!IsIdle() || _state.timeLeft <= 0) return;
-  _state.timeLeft -= engine::Time::Delta();
-  _references.timeLeftFill->fillAmount = engine::Clamp01(_state.timeLeft / static_cast<float>(_config.reviveTime));
-  if (_state.timeLeft > 0) return;
-  _state.timerEndedFlag = true;
-  Hide();
+// Only the time in which the offer stands in full view counts, and a choice ends the count.
+engine::Routine GameRetryPopup::CountDown() {
+  while (!_state.reviveFromRetryPopupRecord) {
+    co_await engine::NextFrame();
+    if (!IsIdle() || _state.reviveFromRetryPopupRecord) continue;
+    _state.timeLeft -= engine::Time::Delta();
+    _references.timeLeftFill->fillAmount = engine::Clamp01(_state.timeLeft / static_cast<float>(_config.reviveTime));
+    if (_state.timeLeft > 0) continue;
+    _state.timerEndedFlag = true;
+    Hide();
+    co_return;
+  }
 }
 
 void GameRetryPopup::OnDisable() {
@@ -41,6 +46,8 @@ void GameRetryPopup::OnDisable() {
 
 void GameRetryPopup::BeforeShowAnimation(const IPopupData& data) {
   _state = {.timeLeft = static_cast<float>(_config.reviveTime)};
+  StopAllRoutines();
+  if (_state.timeLeft > 0) StartRoutine(CountDown());
   _references.purchaseButton->SetLabelText(fmt::format("<sprite name=\"coin\"> {}", _config.retryPrice));
   const EGameEndReason reason = dynamic_cast<const GameRetryPopupData&>(data).retryReason.reason;
   _references.retryReasonText->SetText(reason == EGameEndReason::MovesOver ? "Out Of Moves!" : "Out of Space!");

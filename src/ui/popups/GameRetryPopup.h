@@ -42,15 +42,12 @@ class GameRetryPopup final : public AnimatedPopupBase {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
-  double NextChange() const override {
-    return IsIdle() && _state.timeLeft > 0 ? engine::Time::Now() : engine::Time::kNever;
-  }
   void OnDisable() override;
   void BeforeShowAnimation(const IPopupData& data) override;
   void AfterShowAnimation() override;
   void AfterHideAnimation() override;
 
+  engine::Routine CountDown();
   void OnPurchaseClicked();
   void OnRewarded(std::string_view placementName);
   void Choose(ReviveFromRetryPopup::ReviveType reviveType);

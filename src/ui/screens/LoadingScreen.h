@@ -32,7 +32,7 @@ class LoadingScreen final : public Component, public IStackableScreen {
   };
 
   void OnUpdate() override;
-  double NextChange() const override { return _state.hasCompletedLoading ? engine::Time::kNever : engine::Time::Now(); }
+  bool IsMoving() const override { return !_state.hasCompletedLoading; }
 
   static void TransitionToMenu();
 

@@ -18,6 +18,7 @@ class DebrisBrush final : public Component {
     const auto point = _canvas->transform().ToLocal(engine::PrimaryPointerPosition());
     if (point) _targetImage->SetLocalPosition({*point, 0});
   }
+  bool IsMoving() const override { return false; }  // only the pointer moves it
 
   Handle<Transform> _targetImage;
   Handle<engine::Canvas> _canvas;

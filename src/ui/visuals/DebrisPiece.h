@@ -23,7 +23,7 @@ class DebrisPiece final : public Component, public engine::DragListener {
 
  private:
   void OnUpdate() override;
-  double NextChange() const override { return _isThrown ? engine::Time::Now() : engine::Time::kNever; }
+  bool IsMoving() const override { return _isThrown; }
 
   void MoveBy(Vec2 step) const { transform().SetAnchoredPosition(transform().anchoredPosition() + step); }
 

@@ -5,29 +5,49 @@
 
 namespace com::Vantrel {
 
+void FlipbookController::OnEnable() {
+  if (_isPlaying) _playing = StartRoutine(PlayPictures());
+}
+
 void FlipbookController::OnStart() {
   WriteSheetLayout();
   ShowTime(0);
   if (_config.playOnStart) Play();
 }
 
-void FlipbookController::OnUpdate() {
-  if (!_isPlaying) return;
-  const double time = engine::Time::Now() - _startTime;
+engine::Routine FlipbookController::PlayPictures() {
+  for (;;) {
+    const double time = engine::Time::Now() - _startTime;
+    const double duration = animationDuration();
+    ShowTime(_config.loop ? std::fmod(time, duration) : std::min(time, duration));
+    if (!_config.loop && time >= duration) break;
+    co_await engine::Wait(static_cast<float>(SecondsToNextPicture(time)));
+  }
+  Pause();
+}
+
+// The pictures change at whole multiples of one over the speed, and a loop begins again at its duration.
+double FlipbookController::SecondsToNextPicture(double time) const {
   const double duration = animationDuration();
-  ShowTime(_config.loop ? std::fmod(time, duration) : std::min(time, duration));
-  if (!_config.loop && time >= duration) Pause();
+  const double inLoop = _config.loop ? std::fmod(time, duration) : time;
+  const double nextPicture = (std::floor(inLoop * _config.speed) + 1) / _config.speed;
+  return std::min(nextPicture, duration) - inLoop;
 }
 
 void FlipbookController::Play() {
-  if (!std::exchange(_isPlaying, true)) _startTime = engine::Time::Now() - _pausedTime;
+  if (std::exchange(_isPlaying, true)) return;
+  _startTime = engine::Time::Now() - _pausedTime;
+  if (IsRunning()) _playing = StartRoutine(PlayPictures());
 }
 
 void FlipbookController::Pause() {
-  if (std::exchange(_isPlaying, false)) _pausedTime = engine::Time::Now() - _startTime;
+  if (!std::exchange(_isPlaying, false)) return;
+  _pausedTime = engine::Time::Now() - _startTime;
+  _playing.Stop();
 }
 
 void FlipbookController::Stop() {
+  _playing.Stop();
   _isPlaying = false;
   _pausedTime = 0;
   ShowTime(0);

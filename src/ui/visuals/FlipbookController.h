@@ -32,19 +32,24 @@ class FlipbookController final : public Component {
   void SetShaderProperties(float width, float height, float speed, float maxFrames, Vec2 direction);
 
  private:
+  void OnEnable() override;
   void OnStart() override;
-  void OnUpdate() override;
-  double NextChange() const override { return _isPlaying ? engine::Time::Now() : engine::Time::kNever; }
+  void OnDisable() override { _playing.Stop(); }
+  /// Shows each picture as its time comes, and waits for the next one on the engine's clock.
+  engine::Routine PlayPictures();
 
   engine::Material& material() const;
   float animationDuration() const { return _config.maxFrames / _config.speed; }
   void WriteSheetLayout() const;
   void ShowTime(double seconds) const;
+  /// From a moment of playback, `time`, to the next change of picture or to the end.
+  double SecondsToNextPicture(double time) const;
 
   Config _config;
   bool _isPlaying = false;
   double _startTime = 0;
   double _pausedTime = 0;
+  engine::RoutineHandle _playing;
 };
 
 }  // namespace com::Vantrel

@@ -18,7 +18,6 @@ class Rotate final : public Component {
     _angle.z = std::fmod(_angle.z - engine::Time::Delta() * _speed, 360.0f);
     transform().SetRotation(engine::Quat(glm::radians(_angle)));
   }
-  double NextChange() const override { return engine::Time::Now(); }
 
   Vec3 _angle{0};
   float _speed;

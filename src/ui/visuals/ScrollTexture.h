@@ -15,7 +15,6 @@ class ScrollTexture final : public Component {
  private:
   void OnStart() override { _image = object().Get<engine::Image>(); }
   void OnUpdate() override { _image->material.textureOffset += _speed * engine::Time::Delta(); }
-  double NextChange() const override { return engine::Time::Now(); }
 
   Handle<engine::Image> _image;
   Vec2 _speed;

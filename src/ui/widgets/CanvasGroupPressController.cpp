@@ -28,6 +28,7 @@ void CanvasGroupPressController::OnCreate() {
 }
 
 void CanvasGroupPressController::OnUpdate() {
+  if (!_isEasing) return;
   _isEasing = false;
   if (!_useSmoothing || !_references.targetCanvasGroup) return;
   float& alpha = _references.targetCanvasGroup->alpha;
@@ -38,6 +39,7 @@ void CanvasGroupPressController::OnUpdate() {
 
 void CanvasGroupPressController::SetPressed(bool pressed) {
   _isPressed = pressed;
+  _isEasing = _useSmoothing;
   if (!_useSmoothing && _references.targetCanvasGroup) _references.targetCanvasGroup->alpha = targetAlpha();
 }
 

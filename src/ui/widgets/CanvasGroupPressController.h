@@ -29,7 +29,7 @@ class CanvasGroupPressController final : public Component, public engine::PressL
   void OnCreate() override;
   void OnEnable() override { ForceShow(); }
   void OnUpdate() override;
-  double NextChange() const override { return _isEasing ? engine::Time::Now() : engine::Time::kNever; }
+  bool IsMoving() const override { return _isEasing; }
 
   void SetPressed(bool pressed);
   float targetAlpha() const { return _isPressed ? 0 : 1; }
@@ -38,7 +38,7 @@ class CanvasGroupPressController final : public Component, public engine::PressL
   bool _useSmoothing = false;
   float _smoothingSpeed = 10;
   bool _isPressed = false;
-  bool _isEasing = false;
+  bool _isEasing = true;  // settles whatever alpha it starts from
 };
 
 }  // namespace com::Vantrel

@@ -14,6 +14,7 @@ class DragScroller final : public Component, public engine::DragListener {
 
  private:
   void OnLateUpdate() override { ScrollBy(0); }  // the content may have shrunk
+  bool IsMoving() const override { return false; }
 
   void ScrollBy(float distance) {
     const float overhang = std::max(0.0f, _content->rect().size().y - transform().rect().size().y);

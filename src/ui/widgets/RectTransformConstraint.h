@@ -25,6 +25,7 @@ class RectTransformConstraint final : public Component {
     if (_config.matchSize) transform().SetSizeDelta(_source->sizeDelta());
     if (_config.matchRotation) transform().SetRotation(_source->rotation());
   }
+  bool IsMoving() const override { return false; }  // it follows its source
 
   Handle<Transform> _source;
   Config _config;

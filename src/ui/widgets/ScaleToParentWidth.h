@@ -11,6 +11,7 @@ class ScaleToParentWidth final : public Component {
     const float width = transform().rect().size().x;
     if (width > 0) transform().SetLocalScale(Vec3(transform().parent()->rect().size().x / width));
   }
+  bool IsMoving() const override { return false; }  // it follows its parent
 };
 
 }  // namespace com::Vantrel

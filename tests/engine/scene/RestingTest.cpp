@@ -12,21 +12,30 @@ using support::StepSeconds;
 using testing::Contains;
 using testing::HasSubstr;
 
-/// Fades its image out over a second by adding up the frames' time, and says so only when told to.
+constexpr Color kRed{1, 0, 0, 1};
+
+/// Fades its image out over a second by adding up the frames' time, and answers whether it moves as told.
 class Fader final : public Component {
  public:
-  explicit Fader(bool saysWhenDue) : _saysWhenDue(saysWhenDue) {}
+  enum class Answer { Forgotten, Truthful, AlwaysStill };
+
+  explicit Fader(Answer answer) : _answer(answer) {}
 
  private:
   void OnUpdate() override {
     Image& image = *object().Find<Image>();
-    image.color.a = std::max(0.0f, image.color.a - Time::Delta());
+    if (image.color.a > 0) image.color.a = std::max(0.0f, image.color.a - Time::Delta());
   }
-  double NextChange() const override {
-    return _saysWhenDue && object().Find<Image>()->color.a > 0 ? Time::Now() : Time::kNever;
+  bool IsMoving() const override {
+    switch (_answer) {
+      case Answer::Forgotten: return Component::IsMoving();
+      case Answer::Truthful: return object().Find<Image>()->color.a > 0;
+      case Answer::AlwaysStill: return false;
+    }
+    return true;
   }
 
-  bool _saysWhenDue;
+  Answer _answer;
 };
 
 class RestingTest : public support::EngineTest {
@@ -44,7 +53,7 @@ class RestingTest : public support::EngineTest {
     std::optional<Resting> resting;
     if (rests) resting.emplace();
     int frames = 0;
-    for (; image.color != Color{1, 0, 0, 1} && frames < 200; ++frames) Step();
+    for (; image.color != kRed && frames < 200; ++frames) Step();
     if (rests) {
       EXPECT_GT(Resting::restedFrames(), 0);
     }
@@ -54,42 +63,64 @@ class RestingTest : public support::EngineTest {
   }
 };
 
-TEST_F(RestingTest, ATimeCounterThatDoesNotSayWhenItIsDueIsCaughtAsTheRestBegins) {
-  const Image& image = AddImage();
-  image.object().Add<Fader>(false);
-  const Resting resting;
-  Step(10);
-  expectedFailures = 1;
+// A forgotten answer costs the rest, never the count; a false one is counted, whether the game rests or not.
+TEST_F(RestingTest, AComponentThatCountsTimeIsSteppedUntilItSaysItIsStill) {
+  using enum Fader::Answer;
+  struct Case {
+    const char* name;
+    Fader::Answer answer;
+    bool rests;
+    bool restsOnceFaded;
+    int failures;
+  };
+  for (const auto& [name, answer, rests, restsOnceFaded, failures] : {
+           Case{"forgotten", Forgotten, true, false, 0},
+           Case{"truthful", Truthful, true, true, 0},
+           Case{"always still, stepping", AlwaysStill, false, false, 1},
+           Case{"always still, resting", AlwaysStill, true, true, 2},
+       }) {
+    SCOPED_TRACE(name);
+    Image& image = AddImage();
+    image.object().Add<Fader>(answer);
+    std::optional<Resting> resting;
+    if (rests) resting.emplace();
+    StepSeconds(0.5f);
+    if (answer != AlwaysStill) {
+      EXPECT_EQ(Resting::restedFrames(), 0);
+      EXPECT_NEAR(image.color.a, 0.5f, 0.01f);
+      StepSeconds(1);
+      EXPECT_EQ(image.color.a, 0);
+    }
+    EXPECT_EQ(Resting::restedFrames() > 0, restsOnceFaded);
+    EXPECT_EQ(runtime.failureCount() - expectedFailures, failures);
+    expectedFailures += failures;
+    image.object().Destroy();
+    Step();
+  }
+  EXPECT_THAT(log.errors, Contains(HasSubstr("read the clock while it said it was not moving")));
   EXPECT_THAT(log.errors, Contains(HasSubstr("changed while nothing was due")));
-  EXPECT_GT(Resting::restedFrames(), 0);
-}
-
-TEST_F(RestingTest, OneThatSaysSoIsSteppedEveryFrameUntilItIsDone) {
-  const Image& image = AddImage();
-  image.object().Add<Fader>(true);
-  const Resting resting;
-  StepSeconds(0.5f);
-  EXPECT_EQ(Resting::restedFrames(), 0);
-  EXPECT_NEAR(image.color.a, 0.5f, 0.01f);
-  StepSeconds(1);
-  EXPECT_EQ(image.color.a, 0);
-  EXPECT_GT(Resting::restedFrames(), 0);
 }
 
 // What is due ends the rest in time, in the same frame as when every frame is stepped.
 TEST_F(RestingTest, WhatIsDueComesInTheSameFrameAsWithoutRest) {
   const std::vector<std::pair<std::string, std::function<void(Image&)>>> plans{
-      {"a delayed call", [](Image& image) { image.CallAfter(1.3f, [&image] {
-                                              image.color = Color{1, 0, 0, 1};
-                                            }); }},
+      {"a delayed call", [](Image& image) { image.CallAfter(1.3f, [&image] { image.color = kRed; }); }},
       {"a routine",
        [](Image& image) {
          image.StartRoutine([](Image& target) -> Routine {
            co_await Wait(0.7f);
            co_await Wait(0.6f);
-           target.color = Color{1, 0, 0, 1};
+           target.color = kRed;
          }(image));
        }},
+      {"a tween after its delay",
+       [](Image& image) {
+         Tweens::Value(image, 0, 1, 0.2f, [&image](float t) {
+           image.color = t < 1 ? Color{1, 1, t, 1} : kRed;
+         }).SetDelay(1.1f);
+       }},
+      {"a delayed call of the tweens",
+       [](Image& image) { Tweens::DelayedCall(image, 1.3f, [&image] { image.color = kRed; }); }},
   };
   for (const auto& [name, plan] : plans) {
     SCOPED_TRACE(name);

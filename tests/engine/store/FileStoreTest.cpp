@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/store/FileStore.h"
+#include "engine/store/WriteGuard.h"
 #include "support/OddFiles.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestHost.h"
@@ -11,6 +12,9 @@ namespace {
 using support::Odd;
 using testing::HasSubstr;
 using Values = KeyValueStore::Values;
+
+/// What subscribes to the store's events.
+struct Listener final : Tracked {};
 
 class FileStoreTest : public testing::Test {
  protected:
@@ -122,6 +126,9 @@ TEST_F(FileStoreTest, AKillAtAnyStepOfAFlushLeavesTheLastSaveOrTheOneBeforeAndTh
 TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndIsTriedAgain) {
   SaveLevel(1);
   FileStore store = Open();
+  const Listener listener;
+  std::vector<std::string> told;
+  store.FlushFailureChanged().Subscribe(listener, [&] { told.push_back(store.flushFailure()); });
   store.SetInt("level", 2);
   {
     const support::FullDisk full;
@@ -135,6 +142,66 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldFileLeavesNothingAndI
 
   store.Flush();
   EXPECT_EQ(Open().GetInt("level"), 2);
+  EXPECT_THAT(told, testing::ElementsAre("Progress cannot be saved: File too large.", ""));
+}
+
+/// Says no, or yes, as a test wants, and notes whether it was let go.
+struct Guard final : WriteGuard {
+  std::string refusal;
+  bool isReleased = false;
+
+  std::string Hold() override { return refusal; }
+  void Release() override { isReleased = true; }
+};
+
+// As when another copy has written its own progress there, or the player has restored the folder from a copy: what
+// stands there then is newer than what this copy has.
+TEST_F(FileStoreTest, AFolderThatIsNoLongerThisCopysIsNeverWrittenAgain) {
+  const std::string restored = R"({"level": 10})";  // what the player put back
+  const std::pair<std::string, std::function<void(Guard&)>> cases[] = {
+      {"Progress is no longer saved: another copy of the game has your folder.",
+       [](Guard& guard) { guard.refusal = "another copy of the game has your folder"; }},
+      {"Progress is no longer saved: the save was replaced while the game ran.",
+       [&](Guard&) { folder.Write("save.json", restored); }},
+  };
+  for (const auto& [told, change] : cases) {
+    SCOPED_TRACE(told);
+    Guard guard;
+    FileStore store = Open();
+    store.GuardWith(guard);
+    store.SetInt("level", 4);
+    store.Flush();
+    change(guard);
+    const std::optional<std::string> before = folder.Read("save.json");
+
+    for (const int level : {5, 6}) {
+      store.SetInt("level", level);
+      store.Flush();
+      guard.refusal.clear();  // a copy that found it taken once does not write when it is free again
+    }
+    EXPECT_EQ(folder.Read("save.json"), before);
+    EXPECT_EQ(store.flushFailure(), told);
+    EXPECT_TRUE(guard.isReleased) << "a copy started afresh may take it";
+  }
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr("Nothing more is written to")));
+}
+
+// As a tool that merges equal files, or one that syncs the folder, leaves it: nothing newer is there.
+TEST_F(FileStoreTest, ASaveReplacedByTheSameBytesOrSetAsideIsWrittenOver) {
+  FileStore store = Open();
+  store.SetInt("level", 1);
+  store.Flush();
+  const std::vector<std::function<void()>> changes{
+      [&] { folder.Write("save.json", *folder.Read("save.json")); },
+      [&] { std::filesystem::rename(folder / "save.json", folder / "elsewhere"); },
+  };
+  for (int level = 2; const auto& change : changes) {
+    change();
+    store.SetInt("level", level);
+    store.Flush();
+    EXPECT_EQ(Open().GetInt("level"), level++);
+  }
+  EXPECT_EQ(store.flushFailure(), "");
 }
 
 // As on a FAT stick that is full: the new backup can be neither linked nor copied whole.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/draw/Sprite.h"
@@ -24,6 +26,8 @@ constexpr Color kGreen{0, 1, 0, 1};
 class VisualsTest : public support::EngineTest {
  protected:
   float FlipbookTime() { return image.material.floats.at("_FlipbookTime"); }
+  /// The number of the picture shown, at eight a second.
+  int Picture() { return static_cast<int>(std::floor(FlipbookTime() * 8)); }
 
   engine::Canvas& canvas = Spawn().Add<engine::Canvas>();
   SceneObject& subject = canvas.object().AddChild("Picture");
@@ -76,12 +80,34 @@ TEST_F(VisualsTest, ALoopingFlipbookWrapsAroundAndResumesWhereItPaused) {
   flipbook.Pause();
   StepSeconds(0.4f);
   flipbook.Play();
-  StepSeconds(0.25f);
-  EXPECT_NEAR(FlipbookTime(), 0.5f, kOneFrame);
+  StepSeconds(0.3f);
+  EXPECT_EQ(Picture(), 4) << "a second and a half in, at eight a second, less the loop's eight";
 
   flipbook.Stop();
   Step(5);
   EXPECT_EQ(FlipbookTime(), 0);
+}
+
+// Between its pictures nothing changes, so the game rests, and each picture comes in the same frame as without rest.
+TEST_F(VisualsTest, AFlipbookWakesTheGameOnlyForItsNextPicture) {
+  subject.Add<FlipbookController>().SetShaderProperties(4, 2, 8, 8, {1, 1});
+  Step();
+  const auto watch = [&](bool rests) {
+    std::optional<support::Resting> resting;
+    if (rests) resting.emplace();
+    std::vector<int> pictures;
+    for (int frame = 0; frame < 120; ++frame) {  // two loops
+      Step();
+      pictures.push_back(Picture());
+    }
+    return std::pair(pictures, support::Resting::restedFrames());
+  };
+  const auto [stepped, _] = watch(false);
+  const auto [rested, restedFrames] = watch(true);
+  EXPECT_EQ(rested, stepped);
+  EXPECT_EQ(std::set(stepped.begin(), stepped.end()).size(), 8u);
+  EXPECT_GT(restedFrames, 60)
+      << "sixteen pictures, each stepped with the frame after it and one that looks before the rest";
 }
 
 TEST_F(VisualsTest, AFlipbookThatPlaysOnceHoldsItsEndUntilItIsRestarted) {

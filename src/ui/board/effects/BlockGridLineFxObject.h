@@ -35,7 +35,7 @@ class BlockGridLineFxObject final : public BlockGridLineFxBase {
   };
 
   void OnUpdate() override;
-  double NextChange() const override { return _state.onComplete ? engine::Time::Now() : engine::Time::kNever; }
+  bool IsMoving() const override { return static_cast<bool>(_state.onComplete); }
 
   void Cover(const VFXData& line);
   void AimParticles(const VFXData& line);
