@@ -28,8 +28,12 @@ constexpr auto kPatience = 60s;
 constexpr auto kStillness = 3s;
 /// From the first picture until a new player's first board has come in and its hand moves.
 constexpr auto kFirstBoardArrival = 8s;
-/// How long the processor time of a program is taken, each time it is started.
-constexpr auto kMeasuring = 8s;
+/// How long the processor time of a program that draws is taken, each time it is started. The clock counts nanoseconds,
+/// so even a frame of a few pixels, at half a percent of a core, is resolved in a second; what moves the figures is the
+/// machine's other work, which takes over a frame's caches at times, and evens out over a round as long as this.
+constexpr auto kDrawingMeasuring = 20s;
+/// What a program that draws does first, such as making its textures, is not measured.
+constexpr auto kSettling = 1s;
 /// How long a program that should sleep is watched, each time it is started: long enough to catch a wake-up every few
 /// seconds.
 constexpr auto kRestMeasuring = 20s;
@@ -420,60 +424,79 @@ Still LostResult() {
 
 /// What a program took while the scene on the screen kept changing.
 struct Busyness {
-  double shareOfCore;
+  double shareOfCore;        ///< of all the program's threads
+  double serverShareOfCore;  ///< of the X server meanwhile, which shows the program's pictures
   double picturesPerSecond;  ///< the changes that reached the screen
 };
 
 Busyness WatchBusy(Desktop& desktop, const Process& program) {
+  std::this_thread::sleep_for(kSettling);
   const Stopwatch elapsed(CLOCK_MONOTONIC);
   const Stopwatch busy = program.StartStopwatch();
+  const Stopwatch server = desktop.screen.StartServerStopwatch();
   int pictures = 0;
-  for (; elapsed.milliseconds() < std::chrono::milliseconds(kMeasuring).count(); ++pictures) {
-    if (!desktop.screen.WaitForPicture(500ms)) throw std::runtime_error("The scene stands still");
+  for (; elapsed.milliseconds() < std::chrono::milliseconds(kDrawingMeasuring).count(); ++pictures) {
+    if (!desktop.screen.WaitForPicture(kStillness)) throw std::runtime_error("The scene stands still");
   }
-  return {busy.milliseconds() / elapsed.milliseconds(), 1000 * pictures / elapsed.milliseconds()};
+  const double milliseconds = elapsed.milliseconds();
+  return {busy.milliseconds() / milliseconds, server.milliseconds() / milliseconds, 1000 * pictures / milliseconds};
 }
+
+/// Medians of the rounds of one way of drawing.
+struct BusyRounds {
+  Samples program;
+  Samples withServer;
+  Samples pictures;
+
+  void Add(const Busyness& busyness) {
+    program.Add(busyness.shareOfCore);
+    withServer.Add(busyness.shareOfCore + busyness.serverShareOfCore);
+    pictures.Add(busyness.picturesPerSecond);
+  }
+};
 
 /// The game, and a bare window that copies a whole picture each frame in each of three ways, in turns, and one that
 /// changes a few pixels each frame, which is as little as any frame can cost. The limit holds what the game takes above
 /// that least frame against what the cheapest full copy takes above it, since no drawing can save what a frame costs
-/// before anything is drawn; the two other copies are told beside it. The game's memory is held against a bare
+/// before anything is drawn; the two other copies are told beside it. Each is counted with the X server's time
+/// meanwhile, since a frame is not shown until the server has copied what changed into the screen, and that copy is as
+/// dear as the program's own; the program's time alone is told beside. The game's memory is held against a bare
 /// window's at the end of the last round.
 void Drawing(benchmark::State& state, const Monitor& monitor, const Scene& scene) {
   if (!CanWatchPrograms(state)) return;
   Desktop desktop(monitor, scene.start);
-  std::array<Samples, kFloors.size()> floors;
-  Samples least;
-  Samples game;
-  Samples pictures;
-  Samples floorPictures;  // of the cheapest, which shows every frame: what the count of pictures reaches
+  std::array<BusyRounds, kFloors.size()> floors;
+  BusyRounds least;
+  BusyRounds game;
   double peak = 0;
   while (state.KeepRunning()) {
     for (std::size_t i = 0; i < kFloors.size(); ++i) {
-      const Busyness busyness = WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i]));
-      floors[i].Add(busyness.shareOfCore);
-      if (kFloors[i] == Floor::WindowPixels) floorPictures.Add(busyness.picturesPerSecond);
+      floors[i].Add(WatchBusy(desktop, *desktop.StartBusyBareWindow(kFloors[i])));
     }
-    least.Add(WatchBusy(desktop, *desktop.StartLittleChangingBareWindow()).shareOfCore);
+    least.Add(WatchBusy(desktop, *desktop.StartLittleChangingBareWindow()));
     desktop.StartOver();
     const std::unique_ptr<Process> program = desktop.StartGame();
     scene.bringUp(desktop);
-    const Busyness busyness = WatchBusy(desktop, *program);
-    game.Add(busyness.shareOfCore);
-    pictures.Add(busyness.picturesPerSecond);
+    game.Add(WatchBusy(desktop, *program));
     peak = program->PeakMegabytes();
   }
   const auto percent = [](const Samples& samples) { return 100 * samples.Median(); };
-  const double cheapest = floors[std::size_t(Floor::WindowPixels)].Median();
+  const BusyRounds& cheapest = floors[std::size_t(Floor::WindowPixels)];
+  const auto above = [&](Samples BusyRounds::*of) {
+    return ((game.*of).Median() - (least.*of).Median()) / ((cheapest.*of).Median() - (least.*of).Median());
+  };
   const std::string name = fmt::format("{}, {} x {}", scene.name, monitor.window.x, monitor.window.y);
-  Record(
-      {name, (game.Median() - least.Median()) / (cheapest - least.Median()), scene.limit, "x",
-       fmt::format("of a full copy's processor time, both above a frame that changes 16 pixels: {:.1f}% of a core "
-                   "against {:.1f}% on the window's pixels and {:.1f}% for the frame of 16 pixels; {:.1f}% with the "
-                   "software renderer, {:.1f}% with the default one; {:.0f} pictures a second against {:.0f}",
-                   percent(game), percent(floors[std::size_t(Floor::WindowPixels)]), percent(least),
-                   percent(floors[std::size_t(Floor::SoftwareRenderer)]),
-                   percent(floors[std::size_t(Floor::DefaultRenderer)]), pictures.Median(), floorPictures.Median())});
+  Record({name, above(&BusyRounds::withServer), scene.limit, "x",
+          fmt::format("of a full copy's processor time on the window's pixels, both above a frame that changes 16 "
+                      "pixels, with the X server's: {:.2f}% of a core against {:.2f}% and {:.2f}%; without the "
+                      "server's, {:.2f} ({:.2f}% against {:.2f}% and {:.2f}%); {:.1f}% with the software renderer, "
+                      "{:.1f}% with the default one; {:.0f} pictures a second against {:.0f}; medians of {} rounds "
+                      "of {} s",
+                      percent(game.withServer), percent(cheapest.withServer), percent(least.withServer),
+                      above(&BusyRounds::program), percent(game.program), percent(cheapest.program),
+                      percent(least.program), percent(floors[std::size_t(Floor::SoftwareRenderer)].program),
+                      percent(floors[std::size_t(Floor::DefaultRenderer)].program), game.pictures.Median(),
+                      cheapest.pictures.Median(), game.program.count(), kDrawingMeasuring.count())});
   const double bare = desktop.StartBareWindow()->PeakMegabytes();
   Record({name + ": peak memory", peak - bare, 80, "MB",
           fmt::format("above a bare window: {:.0f} MB against {:.0f} MB", peak, bare)});

@@ -23,6 +23,9 @@ class VirtualScreen final {
 
   /// For a program's DISPLAY.
   const std::string& name() const { return _name; }
+  /// Of the processor time of the server, which does a part of the work of any picture: it copies what a program shows
+  /// into the screen, and tells this benchmark of it.
+  Stopwatch StartServerStopwatch() const { return _server.StartStopwatch(); }
   /// False when no picture comes within the limit.
   bool WaitForPicture(std::chrono::milliseconds limit);
   /// Presses the mouse on the game's window, moves it in steps and lets go. Points are in the window.
