@@ -57,9 +57,10 @@ VirtualScreen::~VirtualScreen() {
 bool VirtualScreen::CanStart() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
 bool VirtualScreen::WaitForPicture(std::chrono::milliseconds limit) {
-  // What was drawn before counts no more. The reports are dropped before the damage is, never after: the server
-  // reports damage only when there was none, so a report dropped after would leave damage that no report tells of,
-  // and every picture after it unseen.
+  // What was drawn before counts no more. Every report of it is here once the server has answered, and the reports
+  // are dropped before the damage is, never after: the server reports damage only when there was none, so a report
+  // dropped after would leave damage that no report tells of, and every picture after it unseen.
+  XSync(_display, False);
   for (XEvent event; XPending(_display) > 0;) XNextEvent(_display, &event);
   XDamageSubtract(_display, _damage, None, None);
   XFlush(_display);
