@@ -40,12 +40,12 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   void ShowParts(const Region& changed) override;
 
   StillPicture* stillPicture() override { return this; }
-
-  /// The bytes of the stretched copies that it keeps from one frame to the next.
-  std::size_t keptBytes() const { return _stretched.bytes(); }
   bool ReadyStill() override;
   void DrawOnStill(bool isOn) override { _isOnStill = isOn; }
   void CopyFromStill(const PixelRect& rect) override;
+
+  /// The bytes of the stretched copies that it keeps from one frame to the next.
+  std::size_t keptBytes() const { return _stretched.bytes(); }
 
  private:
   /// A part of a texture at a size on the screen.
