@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -319,13 +320,14 @@ void CountingDown(benchmark::State& state) {
 }
 
 /// Plays the board without a window: the drags, in points of the canvas, that put a box on the board and take it back
-/// until the moves left pulse.
-std::vector<Drag> RehearsePulsing(LevelPosition position) {
+/// until the moves counter says that it is enough.
+std::vector<Drag> RehearseBackAndForth(LevelPosition position,
+                                       const std::function<bool(com::Vantrel::LevelMovesCounter&)>& isEnough) {
   using support::Player;
   const auto game = RehearsalOn(position);
   auto& moves = support::HeadlessGame::Find<com::Vantrel::LevelMovesCounter>();
   std::vector<Drag> drags;
-  for (Player player; !moves.config().isPulsating;) {
+  for (Player player; !isEnough(moves);) {
     const Vec2 from = Player::GrabPoint(0);
     if (std::ranges::count(Player::PiecesInTray(), 0) > 0) {
       player.DragToSolution(0);
@@ -335,6 +337,11 @@ std::vector<Drag> RehearsePulsing(LevelPosition position) {
     drags.push_back({from, player.pointerPosition()});
   }
   return drags;
+}
+
+/// Until the moves left pulse.
+std::vector<Drag> RehearsePulsing(LevelPosition position) {
+  return RehearseBackAndForth(position, [](auto& moves) { return moves.config().isPulsating; });
 }
 
 /// Something that goes on moving on the screen, and how the game is brought to it from its first picture.
@@ -373,22 +380,9 @@ std::vector<Drag> RehearseWin(LevelPosition position) {
   return drags;
 }
 
-/// The drags that put a box on the board and take it back until no move is left.
+/// Until no move is left.
 std::vector<Drag> RehearseLoss(LevelPosition position) {
-  using support::Player;
-  const auto game = RehearsalOn(position);
-  auto& moves = support::HeadlessGame::Find<com::Vantrel::LevelMovesCounter>();
-  std::vector<Drag> drags;
-  for (Player player; moves.GetMovesLeft() > 0;) {
-    const Vec2 from = Player::GrabPoint(0);
-    if (std::ranges::count(Player::PiecesInTray(), 0) > 0) {
-      player.DragToSolution(0);
-    } else {
-      player.TakeBack(0);
-    }
-    drags.push_back({from, player.pointerPosition()});
-  }
-  return drags;
+  return RehearseBackAndForth(position, [](auto& moves) { return moves.GetMovesLeft() <= 0; });
 }
 
 /// The last board of the second level, whose win shows the result screen.

@@ -34,9 +34,7 @@ constexpr Vec2i kWindowSize{203, 380};
 /// A window without a display, drawn as where there is no graphics card. Every picture is sharp at once.
 class Picture final {
  public:
-  Picture()
-      : _pixels(NewSurface(kWindowSize)),
-        _renderer(std::make_unique<PixelPainter>(*_pixels), support::Data(), LoadBudget::Duration::max()) {}
+  Picture() : _pixels(NewSurface(kWindowSize)), _renderer(NewPainter(), support::Data(), LoadBudget::Duration::max()) {}
 
   const Region& Draw(const DrawList& list) { return _renderer.Draw(list); }
 
@@ -58,8 +56,17 @@ class Picture final {
 
   void Save(const std::string& name) const { IMG_SavePNG(_pixels.get(), support::ScreenFile(name).c_str()); }
 
+  std::size_t keptBytes() const { return _painter->keptBytes(); }
+
  private:
+  std::unique_ptr<PixelPainter> NewPainter() {
+    auto painter = std::make_unique<PixelPainter>(*_pixels);
+    _painter = painter.get();
+    return painter;
+  }
+
   Owned<SDL_Surface> _pixels;
+  const PixelPainter* _painter = nullptr;
   Renderer _renderer;
 };
 
@@ -186,6 +193,23 @@ TEST_F(PartialDrawingOfAScene, ATurningPictureIsDrawnAgainOnlyWhereNoOpaquePanel
     EXPECT_FALSE(reaches(drawn, insideOf({0, -250}, {600, 400}))) << "under the sign, frame " << frame;
     EXPECT_EQ(reaches(drawn, insideOf({0, 300}, {700, 500})), frame > 6) << "under the card, frame " << frame;
   }
+}
+
+// A large picture that eases in under an opaque panel is drawn in parts around the panel, each of which cuts it. A
+// frame drawn whole stretches such a picture afresh, so drawn in parts it must not keep a copy at every size either.
+TEST_F(PartialDrawingOfAScene, APictureThatGrowsInPartsKeepsNoMoreStretchedCopiesThanOneDrawnWhole) {
+  SceneRoot().AddChild("Backdrop").transform().SetSizeDelta(kScreenSize).object().Add<Image>(nullptr, Color{0, 0, 1});
+  Transform& card = SceneRoot().AddChild("Card").transform().SetSizeDelta({800, 800});
+  card.object().Add<Image>(support::Data().sprites().Find("ui/panel"), Color{1, 1, 1});
+  SceneRoot().AddChild("Sign").transform().SetSizeDelta({500, 500}).object().Add<Image>(nullptr, Color{1, 0, 0});
+  DrawBoth();
+  for (int frame = 1; frame <= 12; ++frame) {
+    card.SetSizeDelta(Vec2(800 + 10 * frame));
+    const Region& drawn = DrawBoth();
+    ASSERT_GT(drawn.rects().size(), 1u) << "around the sign, frame " << frame;
+    ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
+  }
+  EXPECT_LE(inParts.keptBytes(), whole.keptBytes());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class FrameCache final {
   /// Takes effect at the end of the frame.
   void SetBudget(std::size_t bytes) { _budget = bytes; }
 
+  std::size_t bytes() const { return _bytes; }
   bool Contains(const Key& key) const { return _index.contains(key); }
   bool HasRoomFor(std::size_t bytes) const { return _bytes + bytes <= _budget; }
 

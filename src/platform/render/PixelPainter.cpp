@@ -125,6 +125,7 @@ void PixelPainter::EndFrame() {
   _stretched.SetBudget(kStretchedWindows * sizeof(std::uint32_t) * size.x * size.y);
   _stretched.EndFrame();
   _fresh.reset();
+  _cutFresh.clear();
   std::swap(_lastFresh, _nowFresh);
   _nowFresh.clear();
 }
@@ -179,9 +180,11 @@ SDL_Surface* PixelPainter::Output() const {
 // Only a copy of an upright rectangle is smoothed, as SDL smooths it, and a clip would shift what a smoothed copy shows
 // by a fraction of a pixel. So a stretched copy is stretched whole, and cut as it is blended. It is kept, as stretching
 // costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
-// once for each. A large picture uncut is stretched afresh: it is seldom drawn again, and keeping it would take up the
+// once for each. A large picture is stretched afresh: it is seldom drawn again, and keeping it would take up the
 // memory, unless it was stretched afresh in the last frame drawn too: then it is drawn on every frame, as a card is
-// under something that moves over it all, and stretching it again each time would cost more than all the rest.
+// under something that moves over it all, and stretching it again each time would cost more than all the rest. One
+// that is cut, being drawn in parts, is kept to the end of the frame for the other parts; kept longer, a card that
+// eases in would leave a copy of itself at every size it passed, which a frame drawn whole never makes.
 void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, const Corners& points, Color tint) {
   const PixelRect source = SourceOf(texture, points);
   const PixelRect target = PixelsOf(corners[1], corners[3]);
@@ -194,8 +197,8 @@ void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, con
   const bool isCut = !_clip.Contains(target);
   const Stretch copy{texture.serial(),
                      {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
-  const bool isKept = isCut || IsSmall(target) || std::ranges::find(_lastFresh, copy) != _lastFresh.end();
-  if (const SDL_Surface* stretched = Stretched(texture, copy, isKept))
+  const bool isKept = IsSmall(target) || std::ranges::find(_lastFresh, copy) != _lastFresh.end();
+  if (const SDL_Surface* stretched = Stretched(texture, copy, isKept, isCut))
     raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
 }
 
@@ -217,9 +220,12 @@ bool PixelPainter::IsSmall(const PixelRect& target) const {
   return kSmallPerWindow * target.Area() <= static_cast<long long>(window.x) * window.y;
 }
 
-const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept) {
+const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept, bool isCut) {
   if (isKept) {
     if (const PixelTexture* kept = _stretched.Use(copy)) return &kept->pixels();
+  } else if (isCut) {
+    const auto found = std::ranges::find(_cutFresh, copy, &FreshCut::copy);
+    if (found != _cutFresh.end()) return found->pixels.get();
   }
   const auto [left, top, width, height, stretchedWidth, stretchedHeight] = copy.pixels;
   if (IsTooLarge({stretchedWidth, stretchedHeight})) return nullptr;
@@ -229,6 +235,10 @@ const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const St
   SDL_SoftStretchLinear(&texture.pixels(), &source, made.get(), nullptr);
   if (!isKept) {
     _nowFresh.push_back(copy);
+    if (isCut) {
+      _cutFresh.push_back({copy, std::move(made)});
+      return _cutFresh.back().pixels.get();
+    }
     _fresh = std::move(made);
     return _fresh.get();
   }

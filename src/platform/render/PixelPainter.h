@@ -44,6 +44,9 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   void DrawOnStill(bool isOn) override { _isOnStill = isOn; }
   void CopyFromStill(const PixelRect& rect) override;
 
+  /// The bytes of the stretched copies that it keeps from one frame to the next.
+  std::size_t keptBytes() const { return _stretched.bytes(); }
+
  private:
   /// A part of a texture at a size on the screen.
   struct Stretch {
@@ -66,7 +69,7 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   /// Worth keeping stretched, whether cut or not.
   bool IsSmall(const PixelRect& target) const;
   /// The part of the texture stretched to that size, kept or made afresh. Null when it would be too large.
-  const SDL_Surface* Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept);
+  const SDL_Surface* Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept, bool isCut);
 
   SDL_Surface* _pixels = nullptr;
   SDL_Window* _window = nullptr;
@@ -77,6 +80,12 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   PixelRect _clip;
   FrameCache<Stretch, PixelTexture> _stretched;
   Owned<SDL_Surface> _fresh;  ///< a large picture stretched for one drawing
+  /// Large pictures stretched afresh and cut by a part, which other parts of the frame may draw again.
+  struct FreshCut {
+    Stretch copy;
+    Owned<SDL_Surface> pixels;
+  };
+  std::vector<FreshCut> _cutFresh;
   /// Of the large pictures stretched afresh: those of the last frame drawn, and those of this one.
   std::vector<Stretch> _lastFresh;
   std::vector<Stretch> _nowFresh;
