@@ -392,10 +392,9 @@ LevelPosition LastBoardOfALevel() {
                            LevelPosition::At(game.catalogue(), 1, 0).SubLevelCount(game.catalogue()) - 1);
 }
 
-/// From the last drop until the result screen has shown and its card has come in: the truck flies out first, or the
-/// offer to go on counts down its seconds.
-constexpr auto kUntilWonResult = 6s;
-constexpr auto kUntilLostResult = 14s;
+/// From the last drop until the result screen has shown and its card has come in. After a win the truck flies out
+/// first; a loss shows the screen at once.
+constexpr auto kUntilResult = 6s;
 
 Scene WonResult() {
   const LevelPosition board = LastBoardOfALevel();
@@ -403,7 +402,7 @@ Scene WonResult() {
           [drags = RehearseWin(board)](Desktop& desktop) {
             desktop.WaitUntilStill();
             for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
-            std::this_thread::sleep_for(kUntilWonResult);
+            std::this_thread::sleep_for(kUntilResult);
           },
           3};
 }
@@ -412,7 +411,7 @@ Still LostResult() {
   return {"The result screen of a lost level", kSecondBoard, [drags = RehearseLoss(kSecondBoard)](Desktop& desktop) {
             desktop.WaitUntilStill();
             for (const Drag& drag : drags) desktop.screen.Drag(desktop.ToWindow(drag.from), desktop.ToWindow(drag.to));
-            std::this_thread::sleep_for(kUntilLostResult);
+            std::this_thread::sleep_for(kUntilResult);
           }};
 }
 

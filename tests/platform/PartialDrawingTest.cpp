@@ -57,6 +57,7 @@ class Picture final {
   void Save(const std::string& name) const { IMG_SavePNG(_pixels.get(), support::ScreenFile(name).c_str()); }
 
   std::size_t keptBytes() const { return _painter->keptBytes(); }
+  std::size_t stretchCount() const { return _painter->stretchCount(); }
 
  private:
   std::unique_ptr<PixelPainter> NewPainter() {
@@ -210,6 +211,28 @@ TEST_F(PartialDrawingOfAScene, APictureThatGrowsInPartsKeepsNoMoreStretchedCopie
     ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
   }
   EXPECT_LE(inParts.keptBytes(), whole.keptBytes());
+}
+
+// As on the result screen of a won level: the rays behind the card turn on every frame, and a sparkle over the card
+// changes on every other one, so the card is cut by the sparkle's part on every other frame. Its stretched copy is made
+// afresh and then once more to be kept, not once for each of them.
+TEST_F(PartialDrawingOfAScene, ALargePictureDrawnInPartsEveryFewFramesIsStretchedOnce) {
+  const SpriteRef panel = support::Data().sprites().Find("ui/panel");
+  SceneRoot().AddChild("Backdrop").transform().SetSizeDelta(kScreenSize).object().Add<Image>(nullptr, Color{0, 0, 1});
+  Transform& rays = SceneRoot().AddChild("Rays").transform().SetSizeDelta(Vec2(2000));
+  rays.object().Add<Image>(support::Data().sprites().Find("ui/rays"), Color{1, 1, 1});
+  SceneRoot().AddChild("Card").transform().SetSizeDelta({700, 500}).object().Add<Image>(panel, Color{1, 1, 1});
+  Transform& spark = SceneRoot().AddChild("Spark").transform().SetSizeDelta({60, 60});
+  spark.object().Add<Image>(nullptr, Color{1, 1, 0});
+  DrawBoth();
+  const std::size_t before = inParts.stretchCount();
+  for (int frame = 1; frame <= 12; ++frame) {
+    rays.SetLocalRotation(RotationZ(3.0f * frame));
+    spark.SetAnchoredPosition({40.0f * (frame / 2), 0});
+    DrawBoth();
+    ASSERT_EQ(inParts.FirstDifference(whole), std::nullopt) << "frame " << frame;
+  }
+  EXPECT_LE(inParts.stretchCount() - before, 2u) << "in 6 frames that cut the card";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ constexpr std::size_t kStretchedWindows = 3;
 /// A frame in which nothing changes is not drawn and does not count, so while an animation runs this is a second,
 /// and while little moves it is longer.
 constexpr std::uint64_t kStaleFrames = 60;
+/// A large picture stretched afresh again within this many frames drawn is drawn on every frame or every few, as a
+/// card is under a sparkle that changes every other frame, or a picture that bobs by less than a pixel a frame.
+constexpr std::uint64_t kRecentFrames = 8;
 /// A copy larger than this, and than so many windows, has a stray size, and would only take up the memory.
 constexpr long long kLargestStretch = 4096 * 4096;
 constexpr long long kLargestStretchInWindows = 4;
@@ -126,8 +129,8 @@ void PixelPainter::EndFrame() {
   _stretched.EndFrame();
   _fresh.reset();
   _cutFresh.clear();
-  std::swap(_lastFresh, _nowFresh);
-  _nowFresh.clear();
+  ++_frame;
+  std::erase_if(_recentFresh, [this](const RecentFresh& fresh) { return fresh.frame + kRecentFrames < _frame; });
 }
 
 void PixelPainter::Show() {
@@ -181,10 +184,10 @@ SDL_Surface* PixelPainter::Output() const {
 // by a fraction of a pixel. So a stretched copy is stretched whole, and cut as it is blended. It is kept, as stretching
 // costs more than blending: something that grows and shrinks, or moves, comes back to the same sizes and is stretched
 // once for each. A large picture is stretched afresh: it is seldom drawn again, and keeping it would take up the
-// memory, unless it was stretched afresh in the last frame drawn too: then it is drawn on every frame, as a card is
-// under something that moves over it all, and stretching it again each time would cost more than all the rest. One
-// that is cut, being drawn in parts, is kept to the end of the frame for the other parts; kept longer, a card that
-// eases in would leave a copy of itself at every size it passed, which a frame drawn whole never makes.
+// memory, unless it was stretched afresh a few frames drawn before too: then it is drawn on every frame or every few,
+// as a card is under something that moves over it, and stretching it again each time would cost more than all the
+// rest. One that is cut, being drawn in parts, is kept to the end of the frame for the other parts; kept longer, a card
+// that eases in would leave a copy of itself at every size it passed, which a frame drawn whole never makes.
 void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, const Corners& points, Color tint) {
   const PixelRect source = SourceOf(texture, points);
   const PixelRect target = PixelsOf(corners[1], corners[3]);
@@ -197,7 +200,9 @@ void PixelPainter::Blit(const Corners& corners, const PixelTexture& texture, con
   const bool isCut = !_clip.Contains(target);
   const Stretch copy{texture.serial(),
                      {source.min.x, source.min.y, sourceSize.x, sourceSize.y, targetSize.x, targetSize.y}};
-  const bool isKept = IsSmall(target) || std::ranges::find(_lastFresh, copy) != _lastFresh.end();
+  const bool isKept = IsSmall(target) || std::ranges::any_of(_recentFresh, [&](const RecentFresh& fresh) {
+                        return fresh.copy == copy && fresh.frame != _frame;  // this frame's own is among the cut ones
+                      });
   if (const SDL_Surface* stretched = Stretched(texture, copy, isKept, isCut))
     raster::Blend(*Target(), _clip, *stretched, {Vec2i(0), targetSize}, target.min, bytes);
 }
@@ -221,9 +226,9 @@ bool PixelPainter::IsSmall(const PixelRect& target) const {
 }
 
 const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const Stretch& copy, bool isKept, bool isCut) {
-  if (isKept) {
-    if (const PixelTexture* kept = _stretched.Use(copy)) return &kept->pixels();
-  } else if (isCut) {
+  // One kept is used for as long as it stays, though it is no longer drawn often enough to be kept again.
+  if (const PixelTexture* kept = _stretched.Use(copy)) return &kept->pixels();
+  if (!isKept && isCut) {
     const auto found = std::ranges::find(_cutFresh, copy, &FreshCut::copy);
     if (found != _cutFresh.end()) return found->pixels.get();
   }
@@ -233,8 +238,9 @@ const SDL_Surface* PixelPainter::Stretched(const PixelTexture& texture, const St
   if (!made) return nullptr;
   const SDL_Rect source{left, top, width, height};
   SDL_SoftStretchLinear(&texture.pixels(), &source, made.get(), nullptr);
+  ++_stretchCount;
   if (!isKept) {
-    _nowFresh.push_back(copy);
+    _recentFresh.push_back({copy, _frame});
     if (isCut) {
       _cutFresh.push_back({copy, std::move(made)});
       return _cutFresh.back().pixels.get();

@@ -46,6 +46,8 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
 
   /// The bytes of the stretched copies that it keeps from one frame to the next.
   std::size_t keptBytes() const { return _stretched.bytes(); }
+  /// How many copies it has stretched, kept or not: the dearest part of drawing a picture at a new size.
+  std::size_t stretchCount() const { return _stretchCount; }
 
  private:
   /// A part of a texture at a size on the screen.
@@ -86,9 +88,14 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
     Owned<SDL_Surface> pixels;
   };
   std::vector<FreshCut> _cutFresh;
-  /// Of the large pictures stretched afresh: those of the last frame drawn, and those of this one.
-  std::vector<Stretch> _lastFresh;
-  std::vector<Stretch> _nowFresh;
+  /// Large pictures stretched afresh within the last few frames drawn, each with the frame that stretched it.
+  struct RecentFresh {
+    Stretch copy;
+    std::uint64_t frame;
+  };
+  std::vector<RecentFresh> _recentFresh;
+  std::uint64_t _frame = 0;  ///< of those drawn
+  std::size_t _stretchCount = 0;
 };
 
 }  // namespace platform
