@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+#include <poll.h>
+
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
 
 #include "platform/SignalAlarm.h"
@@ -32,10 +36,31 @@ constexpr int kButtonGap = 8;    ///< between the text and the button
 constexpr int kButtonLift = 4;   ///< of the button above the bottom margin
 constexpr int kButtonDepth = 4;  ///< of its darker edge, which a press sinks it into
 constexpr int kCornerRadius = 14;
-/// SDL's waiting for events is woken through a second connection to the display. A wake-up sent just before the
-/// window goes can reach the server after it, and Xlib then ends the program with an error on standard error. Polling
-/// sends none.
+/// SDL's waiting for events is woken through a second connection to the display, even by the events that it reads
+/// itself. A wake-up sent just before the window goes can reach the server after it, and Xlib then ends the program
+/// with an error on standard error. So the window waits on its connection to the display itself, which sends nothing,
+/// and SDL only takes what came. A signal does not end that wait, so it ends this often to look for one.
+constexpr int kLongestWait = 1000;  // milliseconds
+/// Where the connection is not known, it polls instead.
 constexpr Uint32 kPollInterval = 20;  // milliseconds
+
+/// The connection to the display through which the window's events come, if it is known.
+std::optional<int> ConnectionOf(SDL_Window& window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(&window, &info)) return std::nullopt;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11) return ConnectionNumber(info.info.x11.display);
+#endif
+  return std::nullopt;
+}
+
+/// Until something comes from the display, or for as long as the longest wait.
+void WaitForTheDisplay(std::optional<int> connection) {
+  if (!connection) return SDL_Delay(kPollInterval);
+  pollfd readable{.fd = *connection, .events = POLLIN, .revents = 0};
+  poll(&readable, 1, kLongestWait);
+}
 
 /// The button lightens under the pointer, and its edge is darkened with the text's colour.
 constexpr float kHoverLight = 0.2f;
@@ -146,7 +171,8 @@ class MessageWindow final {
     Draw();
     SDL_ShowWindow(_window.get());
     Outcome outcome = Outcome::Open;
-    for (; outcome == Outcome::Open && !IsAskedToQuit(); SDL_Delay(kPollInterval)) {
+    const std::optional<int> connection = ConnectionOf(*_window);
+    for (; outcome == Outcome::Open && !IsAskedToQuit(); WaitForTheDisplay(connection)) {
       for (SDL_Event event; outcome == Outcome::Open && SDL_PollEvent(&event);) outcome = Handle(event);
     }
     return outcome == Outcome::Chosen;

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -180,6 +182,37 @@ TEST(UnwritableFolder, IsToldInAWindowBeforePlayAndPlayIsTheirChoice) {
     }
     EXPECT_THAT(game.Printed(), testing::StartsWith("snugload: Your progress will not be saved: "));
   }
+}
+
+/// How often its threads have woken: their context switches, of a thread that waited and of one put aside alike.
+long WakeUpsOf(const Process& program) {
+  long total = 0;
+  for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", program.id()))) {
+    std::ifstream status(thread.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  return total;
+}
+
+// A player may read it for as long as they like, and meanwhile it should cost no more than a still board: at most two
+// wake-ups a second.
+TEST(UnwritableFolder, TheWindowBeforePlayRestsWhileItIsRead) {
+  SKIP_UNLESS_A_DISPLAY_CAN_START();
+  using namespace std::chrono_literals;
+  const Home home;
+  std::filesystem::create_directory_symlink("/proc", home.gameFolder());
+  const VirtualDisplay display;
+  Process game({BuiltProgram()}, GameEnvironment(home, display.Variable()));
+  WaitUntil("the message box", [&] { return game.HasEnded() || display.ShowsAGameWindow(); });
+  ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << game.Printed();
+  std::this_thread::sleep_for(500ms);  // for it to be drawn
+  const long before = WakeUpsOf(game);
+  std::this_thread::sleep_for(3s);
+  EXPECT_LE(WakeUpsOf(game) - before, 2 * 3) << "wake-ups in 3 s";
+  game.Send(SIGTERM);
+  EXPECT_EQ(game.WaitForEnd(), EXIT_FAILURE) << "not played";
 }
 
 // On a screen as narrow as a phone's, a window as wide as its longest path would put its ends and its button off it.
