@@ -45,6 +45,10 @@ class BlindPainter final : public platform::Painter, public platform::KeptOutput
   bool ReadyStill() override { return true; }
   void DrawOnStill(bool) override {}
   void CopyFromStill(const platform::PixelRect&) override {}
+  bool CopyFromStillUnder(const platform::PixelRect&, const engine::Corners&, const platform::Texture&, engine::Corners,
+                          engine::Color) override {
+    return false;
+  }
 
  private:
   platform::PixelPainter _painter;

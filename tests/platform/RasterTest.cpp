@@ -179,6 +179,40 @@ TEST(RasterTest, ATurnedPictureTakesTheTexelUnderEachPixelsCentreAndAnyClipCutsI
         Blend(*inParts, {{left, top}, {left + 13, top + 29}}, shape, picture.get());
     }
     for (int y = 0; y < kSize.y; ++y) ASSERT_TRUE(std::ranges::equal(RowOf(*whole, y), RowOf(*inParts, y))) << y;
+
+    // Copied from a picture below in the same pass, part by part, over pixels that must not show through.
+    const Owned<SDL_Surface> below = Filled(kSize, kBelow);
+    const Owned<SDL_Surface> copied = Filled(kSize, 0xFF'00'00'00);
+    for (int left = 0; left < kSize.x; left += 17) {
+      for (int top = 0; top < kSize.y; top += 23)
+        CopyAndBlend(*copied, *below, {{left, top}, {left + 17, top + 23}}, shape, picture.get());
+    }
+    for (int y = 0; y < kSize.y; ++y) ASSERT_TRUE(std::ranges::equal(RowOf(*whole, y), RowOf(*copied, y))) << y;
+  }
+}
+
+// Where a shape draws nothing, being flat, clear or elsewhere, copying it from below still copies the whole clip.
+TEST(RasterTest, CopyingAShapeThatDrawsNothingFromBelowStillCopiesTheClip) {
+  constexpr Vec2i kSize{20, 12};
+  const Owned<SDL_Surface> below = Filled(kSize, kBelow);
+  const Owned<SDL_Surface> picture = Numbered({4, 4});
+  const Corners points{Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)};
+  const Color clear{1, 1, 1, 0};
+  const Color white{1, 1, 1};
+  const std::array kShapes{
+      Shape{Turned({10, 6}, {5, 3}, 0.4f), {clear, clear, clear, clear}, points},
+      Shape{{Vec2(2, 2), Vec2(8, 2), Vec2(14, 2), Vec2(14, 2)}, {white, white, white, white}, points},
+      Shape{Turned({40, 30}, {5, 3}, 0.4f), {white, white, white, white}, points},
+  };
+  for (const Shape& shape : kShapes) {
+    const Owned<SDL_Surface> target = Filled(kSize, 0xFF'00'00'00);
+    CopyAndBlend(*target, *below, {{3, 1}, {17, 11}}, shape, picture.get());
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) {
+        const bool isInClip = x >= 3 && x < 17 && y >= 1 && y < 11;
+        ASSERT_EQ(RowOf(*target, y)[x], isInClip ? kBelow : 0xFF'00'00'00) << x << ", " << y;
+      }
+    }
   }
 }
 

@@ -164,6 +164,21 @@ void PixelPainter::CopyFromStill(const PixelRect& rect) {
   if (SDL_Surface* const target = Target(); target && _still) raster::Copy(*target, *_still, rect);
 }
 
+// An upright picture is stretched as a whole and blended from its copy, and is left to `Paint`. A turned one is
+// blended texel by texel, and as large as it is, as a sunburst behind a card, a pass of its own over the copy would
+// cost a fifth as much again.
+bool PixelPainter::CopyFromStillUnder(const PixelRect& rect, const Corners& corners, const Texture& texture,
+                                      Corners points, Color tint) {
+  SDL_Surface* const target = Target();
+  if (!target || !_still || IsUpright(corners)) return false;
+  const PixelRect around = PixelRect::Around(corners);
+  if (!(glm::all(glm::lessThan(Vec2(around.max - around.min), Vec2(kLongestSide))))) return false;
+  _clip = rect;
+  const auto& own = static_cast<const PixelTexture&>(texture);
+  raster::CopyAndBlend(*target, *_still, rect, {corners, {tint, tint, tint, tint}, FromTopLeft(points)}, &own.pixels());
+  return true;
+}
+
 SDL_Surface* PixelPainter::Target() const { return _isOnStill && _still ? _still.get() : Output(); }
 
 SDL_Surface* PixelPainter::Output() const {

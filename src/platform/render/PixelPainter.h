@@ -43,6 +43,8 @@ class PixelPainter final : public Painter, public KeptOutput, public StillPictur
   bool ReadyStill() override;
   void DrawOnStill(bool isOn) override { _isOnStill = isOn; }
   void CopyFromStill(const PixelRect& rect) override;
+  bool CopyFromStillUnder(const PixelRect& rect, const engine::Corners& corners, const Texture& texture,
+                          engine::Corners points, engine::Color tint) override;
 
   /// The bytes of the stretched copies that it keeps from one frame to the next.
   std::size_t keptBytes() const { return _stretched.bytes(); }

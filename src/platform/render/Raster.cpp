@@ -109,17 +109,21 @@ class FourBlender {
     _tints = _mm_set_epi16(a, r, g, b, a, r, g, b);  // in the order of a pixel's bytes in memory
   }
 
-  [[gnu::always_inline]] void Over(std::uint32_t* to, __m128i pixels) const {
+  /// Over the pixels at `under`, into those at `to`, which may be the same.
+  [[gnu::always_inline]] void Over(std::uint32_t* to, const std::uint32_t* under, __m128i pixels) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_srli_epi32(pixels, 24);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) {
+      if (under != to) _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
+      return;
+    }
     if constexpr (kKind == TintKind::kNone) {
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(255))) == 0xFFFF) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pixels);
         return;
       }
     }
-    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under));
     const __m128i low = BlendHalf(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(below, zero));
     const __m128i high = BlendHalf(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(below, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
@@ -141,7 +145,9 @@ template <TintKind kKind>
 int BlendFours(std::uint32_t* to, const std::uint32_t* from, int count, Tint tint) {
   const FourBlender<kKind> blender(tint);
   int x = 0;
-  for (; x + 4 <= count; x += 4) blender.Over(to + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+  for (; x + 4 <= count; x += 4) {
+    blender.Over(to + x, to + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+  }
   return x;
 }
 #else
@@ -343,17 +349,24 @@ class EightBlender {
     _tints = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
   }
 
-  [[gnu::target("avx2"), gnu::always_inline]] inline void Over(std::uint32_t* to, __m256i pixels) const {
+  [[gnu::target("avx2"), gnu::always_inline]] inline void Over(std::uint32_t* to, const std::uint32_t* under,
+                                                                __m256i pixels) const {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphas = _mm256_srli_epi32(pixels, 24);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) return;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) {
+      if (under != to) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under)));
+      }
+      return;
+    }
     if constexpr (kKind == TintKind::kNone) {
       if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255))) == -1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
         return;
       }
     }
-    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under));
     const __m256i low = BlendHalf(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(below, zero));
     const __m256i high = BlendHalf(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(below, zero));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
@@ -374,28 +387,123 @@ class EightBlender {
 
 /// Blends from `from` on, eight at a time, and gives where it stopped.
 template <TintKind kKind>
-[[gnu::target("avx2")]] int BlendEights(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
+[[gnu::target("avx2")]] int BlendEights(std::uint32_t* row, const std::uint32_t* under, int from, int to,
+                                        const TexelFinder& texels, Tint tint) {
   const EightBlender<kKind> blender(tint);
   int x = from;
-  for (; x + 8 <= to; x += 8) blender.Over(row + x, texels.EightAt(x));
+  for (; x + 8 <= to; x += 8) blender.Over(row + x, under + x, texels.EightAt(x));
   return x;
 }
 #endif
 
-/// Blends the texels of a run of pixels of a row, tinted.
+/// Blends the texels of a run of pixels of a row, tinted, over the pixels of `under`, which may be the row itself.
 template <TintKind kKind>
-void BlendRun(std::uint32_t* row, int from, int to, const TexelFinder& texels, Tint tint) {
+void BlendRun(std::uint32_t* row, const std::uint32_t* under, int from, int to, const TexelFinder& texels, Tint tint) {
   int x = from;
 #if defined(SNUGLOAD_EIGHTS)
-  if (texels.canTakeFours() && HasEights()) x = BlendEights<kKind>(row, x, to, texels, tint);
+  if (texels.canTakeFours() && HasEights()) x = BlendEights<kKind>(row, under, x, to, texels, tint);
 #endif
 #if defined(__SSE2__)
   const FourBlender<kKind> blender(tint);
   if (texels.canTakeFours()) {
-    for (; x + 4 <= to; x += 4) blender.Over(row + x, texels.FourAt(x));
+    for (; x + 4 <= to; x += 4) blender.Over(row + x, under + x, texels.FourAt(x));
   }
 #endif
-  for (; x < to; ++x) row[x] = Over(Tinted<kKind>(texels.At(x), tint), row[x]);
+  for (; x < to; ++x) row[x] = Over(Tinted<kKind>(texels.At(x), tint), under[x]);
+}
+
+/// Copies the pixels of a row from `from` up to `to`, unless they are the row's own.
+void CopyRun(std::uint32_t* row, const std::uint32_t* under, int from, int to) {
+  if (under != row && from < to) std::copy(under + from, under + to, row + from);
+}
+
+/// Blends the shape over the target's own pixels, or, given `below`, over those of `below`, copying every pixel of the
+/// clip from there first, in the same pass.
+void BlendShape(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const SDL_Surface* picture,
+                const SDL_Surface* below) {
+  const PixelRect inside = clip & BoundsOf(target);
+  // The rows, or the parts of a row, that the shape leaves as they lie below.
+  const auto copyRows = [&](int from, int to) {
+    if (!below) return;
+    for (int y = std::max(from, inside.min.y); y < std::min(to, inside.max.y); ++y)
+      CopyRun(RowOf(target, y).data(), RowOf(*below, y).data(), inside.min.x, inside.max.x);
+  };
+  const engine::Corners& corners = shape.corners;
+  const bool isTriangle = corners[2] == corners[3];
+  const std::size_t count = isTriangle ? 3 : 4;
+  const Plane plane(corners, isTriangle);
+  const bool isUniform = IsUniform(shape.colors);
+  const Tint uniform = TintOf(shape.colors[0]);
+  const PixelRect drawn = PixelRect::Around(corners) & inside;
+  if (plane.IsFlat() || (isUniform && uniform[3] == 0) || drawn.IsEmpty()) return copyRows(inside.min.y, inside.max.y);
+
+  float area = 0;
+  for (std::size_t i = 0; i < count; ++i) area += Cross(corners[i], corners[(i + 1) % count]);
+  std::array<Edge, 4> edges{};
+  for (std::size_t i = 0; i < count; ++i) edges[i] = Edge::Between(corners[i], corners[(i + 1) % count], area < 0);
+
+  const std::uint32_t pixelUniform = PixelOf(uniform);
+  const TintKind kind = KindOf(uniform);
+  std::optional<TexelFinder> texels;
+  if (picture) texels.emplace(plane, shape.points, isTriangle, *picture);
+
+  copyRows(inside.min.y, drawn.min.y);
+  for (int y = drawn.min.y; y < drawn.max.y; ++y) {
+    const float centreY = y + 0.5f;
+    // Only where every edge may hold the centre is worth testing.
+    float from = drawn.min.x;
+    float to = drawn.max.x;
+    std::array<float, 4> rowParts{};
+    for (std::size_t i = 0; i < count; ++i) {
+      const Edge& edge = edges[i];
+      rowParts[i] = edge.b * centreY + edge.c;
+      if (edge.a > 0) from = std::max(from, -rowParts[i] / edge.a - 1.5f);
+      if (edge.a < 0) to = std::min(to, -rowParts[i] / edge.a + 1.5f);
+    }
+    // Along a row each edge's test changes its answer once at most, so the centres that the shape holds make one run:
+    // only its ends are tested.
+    const auto holds = [&](int x) {
+      const float centreX = x + 0.5f;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!edges[i].Holds(centreX, rowParts[i])) return false;
+      }
+      return true;
+    };
+    int begin = from < to ? static_cast<int>(from) : drawn.min.x;
+    int end = from < to ? static_cast<int>(std::ceil(to)) : begin;
+    while (begin < end && !holds(begin)) ++begin;
+    while (end > begin && !holds(end - 1)) --end;
+    std::uint32_t* row = RowOf(target, y).data();
+    const std::uint32_t* under = below ? RowOf(*below, y).data() : row;
+    if (begin == end) {
+      CopyRun(row, under, inside.min.x, inside.max.x);
+      continue;
+    }
+    CopyRun(row, under, inside.min.x, begin);
+    CopyRun(row, under, end, inside.max.x);
+    if (texels) texels->StartRow(centreY);
+    if (!isUniform) {
+      for (int x = begin; x < end; ++x) {
+        const Vec2 weights = plane.WeightsAt({x + 0.5f, centreY});
+        const auto& [c0, c1, c2, c3] = shape.colors;
+        const Tint tint = TintOf(Between(c0, c1, isTriangle ? c2 : c3, weights));
+        if (!texels) {
+          row[x] = Over(PixelOf(tint), under[x]);
+          continue;
+        }
+        row[x] = Over(Tinted<TintKind::kFull>(texels->At(x), tint), under[x]);
+      }
+    } else if (!texels) {
+      for (int x = begin; x < end; ++x) row[x] = Over(pixelUniform, under[x]);
+    } else {
+      switch (kind) {
+        case TintKind::kNone: BlendRun<TintKind::kNone>(row, under, begin, end, *texels, uniform); break;
+        case TintKind::kAlpha: BlendRun<TintKind::kAlpha>(row, under, begin, end, *texels, uniform); break;
+        case TintKind::kFull: BlendRun<TintKind::kFull>(row, under, begin, end, *texels, uniform); break;
+      }
+    }
+  }
+  copyRows(drawn.max.y, inside.max.y);
 }
 
 }  // namespace
@@ -453,76 +561,12 @@ void Blend(SDL_Surface& target, const PixelRect& clip, const SDL_Surface& pictur
 }
 
 void Blend(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const SDL_Surface* picture) {
-  const engine::Corners& corners = shape.corners;
-  const bool isTriangle = corners[2] == corners[3];
-  const std::size_t count = isTriangle ? 3 : 4;
-  const Plane plane(corners, isTriangle);
-  if (plane.IsFlat()) return;
+  BlendShape(target, clip, shape, picture, nullptr);
+}
 
-  float area = 0;
-  for (std::size_t i = 0; i < count; ++i) area += Cross(corners[i], corners[(i + 1) % count]);
-  std::array<Edge, 4> edges{};
-  for (std::size_t i = 0; i < count; ++i) edges[i] = Edge::Between(corners[i], corners[(i + 1) % count], area < 0);
-
-  const PixelRect drawn = PixelRect::Around(corners) & clip & BoundsOf(target);
-  const bool isUniform = IsUniform(shape.colors);
-  const Tint uniform = TintOf(shape.colors[0]);
-  const std::uint32_t pixelUniform = PixelOf(uniform);
-  const TintKind kind = KindOf(uniform);
-  std::optional<TexelFinder> texels;
-  if (picture) texels.emplace(plane, shape.points, isTriangle, *picture);
-  if (isUniform && uniform[3] == 0) return;
-
-  for (int y = drawn.min.y; y < drawn.max.y; ++y) {
-    const float centreY = y + 0.5f;
-    // Only where every edge may hold the centre is worth testing.
-    float from = drawn.min.x;
-    float to = drawn.max.x;
-    std::array<float, 4> rowParts{};
-    for (std::size_t i = 0; i < count; ++i) {
-      const Edge& edge = edges[i];
-      rowParts[i] = edge.b * centreY + edge.c;
-      if (edge.a > 0) from = std::max(from, -rowParts[i] / edge.a - 1.5f);
-      if (edge.a < 0) to = std::min(to, -rowParts[i] / edge.a + 1.5f);
-    }
-    if (!(from < to)) continue;
-    // Along a row each edge's test changes its answer once at most, so the centres that the shape holds make one run:
-    // only its ends are tested.
-    const auto holds = [&](int x) {
-      const float centreX = x + 0.5f;
-      for (std::size_t i = 0; i < count; ++i) {
-        if (!edges[i].Holds(centreX, rowParts[i])) return false;
-      }
-      return true;
-    };
-    int begin = static_cast<int>(from);
-    int end = static_cast<int>(std::ceil(to));
-    while (begin < end && !holds(begin)) ++begin;
-    while (end > begin && !holds(end - 1)) --end;
-    if (begin == end) continue;
-    std::uint32_t* row = RowOf(target, y).data();
-    if (texels) texels->StartRow(centreY);
-    if (!isUniform) {
-      for (int x = begin; x < end; ++x) {
-        const Vec2 weights = plane.WeightsAt({x + 0.5f, centreY});
-        const auto& [c0, c1, c2, c3] = shape.colors;
-        const Tint tint = TintOf(Between(c0, c1, isTriangle ? c2 : c3, weights));
-        if (!texels) {
-          row[x] = Over(PixelOf(tint), row[x]);
-          continue;
-        }
-        row[x] = Over(Tinted<TintKind::kFull>(texels->At(x), tint), row[x]);
-      }
-    } else if (!texels) {
-      for (int x = begin; x < end; ++x) row[x] = Over(pixelUniform, row[x]);
-    } else {
-      switch (kind) {
-        case TintKind::kNone: BlendRun<TintKind::kNone>(row, begin, end, *texels, uniform); break;
-        case TintKind::kAlpha: BlendRun<TintKind::kAlpha>(row, begin, end, *texels, uniform); break;
-        case TintKind::kFull: BlendRun<TintKind::kFull>(row, begin, end, *texels, uniform); break;
-      }
-    }
-  }
+void CopyAndBlend(SDL_Surface& target, const SDL_Surface& below, const PixelRect& clip, const Shape& shape,
+                  const SDL_Surface* picture) {
+  BlendShape(target, clip & BoundsOf(below), shape, picture, &below);
 }
 
 }  // namespace platform::raster

@@ -42,5 +42,9 @@ struct Shape {
 /// tinted by them. A pixel on an edge between two shapes is drawn by one of them. The colours and points are taken as
 /// they fall on a parallelogram, as every quad drawn is one.
 void Blend(SDL_Surface& target, const PixelRect& clip, const Shape& shape, const SDL_Surface* picture);
+/// The same pixels as copying `clip` from `below`, a picture as large as the target, and blending the shape over them,
+/// in one pass: the shape's pixels are read from `below` and written once.
+void CopyAndBlend(SDL_Surface& target, const SDL_Surface& below, const PixelRect& clip, const Shape& shape,
+                  const SDL_Surface* picture);
 
 }  // namespace platform::raster

@@ -161,24 +161,24 @@ void Renderer::FinishFrame() {
 
 void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const Quad> quads, std::size_t from,
                         const Viewport& viewport, const PixelRect& window) {
+  const std::span<const PixelRect> footprints = _changes.footprints();
+  std::size_t i = from;
   if (isOverStill) {
-    _painter->stillPicture()->CopyFromStill(part);
+    while (i < quads.size() && !footprints[i].Overlaps(part)) ++i;
+    if (!(i < quads.size() && CopyFromStillUnder(part, quads[i], i, viewport, window))) {
+      _painter->stillPicture()->CopyFromStill(part);
+    } else {
+      ++i;
+    }
   } else {
     _painter->Clip(part);
     _painter->Cover(part, kMarginNear);
     DrawMargins(viewport.ToWindow(engine::kScreenRect), Vec2(window.max));
   }
-  const std::span<const PixelRect> footprints = _changes.footprints();
-  for (std::size_t i = from; i < quads.size(); ++i) {
+  for (; i < quads.size(); ++i) {
     if (!footprints[i].Overlaps(part)) continue;
     const Mark mark = MarkOf(quads[i], viewport);
-    const PixelRect clip = ClipOf(quads[i], viewport, window);
-    if (_isToCover[i]) {
-      // Found from the very texture that it is drawn with, which a quad that stays keeps.
-      _isToCover[i] = false;
-      if (!mark.isPicture || mark.texture)
-        _changes.covers()[i] = _painter->CoverOf(mark.corners, mark.texture, mark.points, mark.color) & clip;
-    }
+    const PixelRect clip = Cover(mark, i, quads[i], viewport, window);
     _painter->Clip(clip & part);
     if (!mark.isPicture) {
       _painter->Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
@@ -186,6 +186,29 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
       _painter->Paint(mark.corners, *mark.texture, mark.points, mark.color);
     }
   }
+}
+
+// Only a picture whose clip holds the whole part can be drawn with the copy, as every pixel of the part is copied.
+bool Renderer::CopyFromStillUnder(const PixelRect& part, const Quad& quad, std::size_t index,
+                                  const Viewport& viewport, const PixelRect& window) {
+  const Mark mark = MarkOf(quad, viewport);
+  if (!mark.isPicture || !mark.texture || !ClipOf(quad, viewport, window).Contains(part)) return false;
+  if (!_painter->stillPicture()->CopyFromStillUnder(part, mark.corners, *mark.texture, mark.points, mark.color))
+    return false;
+  Cover(mark, index, quad, viewport, window);
+  return true;
+}
+
+PixelRect Renderer::Cover(const Mark& mark, std::size_t index, const Quad& quad, const Viewport& viewport,
+                          const PixelRect& window) {
+  const PixelRect clip = ClipOf(quad, viewport, window);
+  if (_isToCover[index]) {
+    // Found from the very texture that it is drawn with, which a quad that stays keeps.
+    _isToCover[index] = false;
+    if (!mark.isPicture || mark.texture)
+      _changes.covers()[index] = _painter->CoverOf(mark.corners, mark.texture, mark.points, mark.color) & clip;
+  }
+  return clip;
 }
 
 void Renderer::DrawMargins(const Rect& canvas, Vec2 outputSize) {

@@ -48,6 +48,13 @@ class Renderer final {
   /// `isOverStill`, and otherwise from the background up, so that nothing of the last picture shows through.
   void DrawPart(const PixelRect& part, bool isOverStill, std::span<const engine::Quad> quads, std::size_t from,
                 const Viewport& viewport, const PixelRect& window);
+  /// Copies the part from the still picture and draws the quad over it in one pass, where the painter can; tells
+  /// whether it did.
+  bool CopyFromStillUnder(const PixelRect& part, const engine::Quad& quad, std::size_t index, const Viewport& viewport,
+                          const PixelRect& window);
+  /// Notes where the quad covers the window opaquely, the first time it is drawn, and gives its clip.
+  PixelRect Cover(const Mark& mark, std::size_t index, const engine::Quad& quad, const Viewport& viewport,
+                  const PixelRect& window);
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
   Mark MarkOf(const engine::Quad& quad, const Viewport& viewport);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/draw/Quad.h"
 #include "platform/render/Region.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 
@@ -15,6 +17,10 @@ class StillPicture {
   virtual void DrawOnStill(bool isOn) = 0;
   /// Copies those of its pixels to the same pixels of the output.
   virtual void CopyFromStill(const PixelRect& rect) = 0;
+  /// Does what `CopyFromStill` of the rect and then `Paint` of the texture within it would, where it can do both in one
+  /// pass, and tells whether it did.
+  virtual bool CopyFromStillUnder(const PixelRect& rect, const engine::Corners& corners, const Texture& texture,
+                                  engine::Corners points, engine::Color tint) = 0;
 
  protected:
   ~StillPicture() = default;
