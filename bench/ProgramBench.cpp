@@ -68,12 +68,18 @@ class Desktop final {
 
   /// A player's folder that holds only the position to resume on, if there is one.
   void StartOver() {
-    const std::filesystem::path folder = _home / "snugload";
+    const std::filesystem::path folder = this->folder();
     remove_all(folder);
     create_directory(folder);
     if (!_start) return;
     platform::FolderLock lock(folder);
     SavePosition(platform::PlayerFiles(folder, lock).store(), *_start);
+  }
+
+  /// Puts a link to a folder that no one may write in the folder's place, so that nothing can be saved.
+  void MakeFolderUnwritable() const {
+    remove_all(folder());
+    create_directory_symlink("/proc", folder());
   }
 
   /// Both return when the first picture is on the screen.
@@ -112,6 +118,8 @@ class Desktop final {
     if (!screen.WaitForPicture(kPatience)) throw std::runtime_error("The program shows no picture");
     return program;
   }
+
+  std::filesystem::path folder() const { return _home / "snugload"; }
 
   Vec2i _window;
   std::optional<LevelPosition> _start;
@@ -201,6 +209,8 @@ struct Still {
   std::string name;
   std::optional<LevelPosition> start;
   std::function<void(Desktop&)> bringUp;
+  /// What is done to the player's folder before the game starts.
+  std::function<void(const Desktop&)> prepare = [](const Desktop&) {};
 };
 
 Still SecondBoard() {
@@ -216,6 +226,12 @@ Still BoxHeld() {
           }};
 }
 
+/// The window that tells, before play, that the progress cannot be saved, which a player reads at leisure.
+Still UnsavedPlayTold() {
+  return {"The window before play", std::nullopt, [](Desktop&) {},
+          [](const Desktop& desktop) { desktop.MakeFolderUnwritable(); }};
+}
+
 /// The screen, beside a bare window that waits for events, both watched at once.
 void Rest(benchmark::State& state, const Monitor& monitor, const Still& still) {
   if (!CanWatchPrograms(state)) return;
@@ -229,6 +245,7 @@ void Rest(benchmark::State& state, const Monitor& monitor, const Still& still) {
   while (state.KeepRunning()) {
     const std::unique_ptr<Process> bare = desktop.StartBareWindow();
     desktop.StartOver();
+    still.prepare(desktop);
     const std::unique_ptr<Process> game = desktop.StartGame();
     still.bringUp(desktop);
     desktop.WaitUntilStill();
@@ -407,6 +424,12 @@ Scene WonResult() {
           3};
 }
 
+/// A board whose holes wait for the player to drag their lids on.
+Scene HolesWaiting() {
+  return {"The holes waiting for their lids", FirstManHoleBoard(),
+          [](Desktop&) { std::this_thread::sleep_for(kFirstBoardArrival); }};
+}
+
 Still LostResult() {
   return {"The result screen of a lost level", kSecondBoard, [drags = RehearseLoss(kSecondBoard)](Desktop& desktop) {
             desktop.WaitUntilStill();
@@ -504,6 +527,8 @@ BENCHMARK_CAPTURE(Rest, BoxHeld540x960, kCommonMonitor, BoxHeld())->Iterations(3
 BENCHMARK_CAPTURE(Rest, BoxHeld1080x1920, kLargeMonitor, BoxHeld())->Iterations(3);
 BENCHMARK_CAPTURE(Rest, LostResult540x960, kCommonMonitor, LostResult())->Iterations(3);
 BENCHMARK_CAPTURE(Rest, LostResult1080x1920, kLargeMonitor, LostResult())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, UnsavedPlayTold540x960, kCommonMonitor, UnsavedPlayTold())->Iterations(3);
+BENCHMARK_CAPTURE(Rest, UnsavedPlayTold1080x1920, kLargeMonitor, UnsavedPlayTold())->Iterations(3);
 BENCHMARK(CountingDown)->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand540x960, kCommonMonitor, FirstBoardWithItsHand())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, Hand1080x1920, kLargeMonitor, FirstBoardWithItsHand())->Iterations(3);
@@ -511,6 +536,8 @@ BENCHMARK_CAPTURE(Drawing, Pulse540x960, kCommonMonitor, MovesPulsing())->Iterat
 BENCHMARK_CAPTURE(Drawing, Pulse1080x1920, kLargeMonitor, MovesPulsing())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, WonResult540x960, kCommonMonitor, WonResult())->Iterations(3);
 BENCHMARK_CAPTURE(Drawing, WonResult1080x1920, kLargeMonitor, WonResult())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, HolesWaiting540x960, kCommonMonitor, HolesWaiting())->Iterations(3);
+BENCHMARK_CAPTURE(Drawing, HolesWaiting1080x1920, kLargeMonitor, HolesWaiting())->Iterations(3);
 
 }  // namespace
 }  // namespace bench

@@ -69,6 +69,15 @@ LevelPosition FirstQuakeBoard() {
   throw std::runtime_error("No shipped board has an earthquake");
 }
 
+LevelPosition FirstManHoleBoard() {
+  const MeasuredGame game;
+  const AllGridLevelsData& catalogue = game.catalogue();
+  for (LevelPosition each; each.mainLevel < std::ssize(catalogue.levels); each = each.Next(catalogue)) {
+    if (catalogue.levels[each.mainLevel].subLevels[each.subLevel]->hasManHole) return each;
+  }
+  throw std::runtime_error("No shipped board has holes for lids");
+}
+
 void SavePosition(engine::KeyValueStore& store, LevelPosition position) {
   store.SetInt(CONSTANTS::PLAYER_PREFS::CURRENT_MAIN_LEVEL, position.mainLevel);
   store.SetInt(CONSTANTS::PLAYER_PREFS::CURRENT_SUB_LEVEL, position.subLevel);

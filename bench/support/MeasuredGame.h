@@ -40,6 +40,8 @@ class MeasuredGame final {
 com::Vantrel::LevelPosition LargestBoard();
 /// The first shipped board with an earthquake.
 com::Vantrel::LevelPosition FirstQuakeBoard();
+/// The first shipped board whose holes a player closes with lids before the truck can come.
+com::Vantrel::LevelPosition FirstManHoleBoard();
 void SavePosition(engine::KeyValueStore& store, com::Vantrel::LevelPosition position);
 
 }  // namespace bench
