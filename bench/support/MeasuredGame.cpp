@@ -60,23 +60,23 @@ LevelPosition LargestBoard() {
   return largest;
 }
 
-LevelPosition FirstQuakeBoard() {
+namespace {
+
+/// The first shipped board that has it.
+LevelPosition FirstBoardWith(bool BlocksGridData::*feature, const std::string& what) {
   const MeasuredGame game;
   const AllGridLevelsData& catalogue = game.catalogue();
   for (LevelPosition each; each.mainLevel < std::ssize(catalogue.levels); each = each.Next(catalogue)) {
-    if (catalogue.levels[each.mainLevel].subLevels[each.subLevel]->hasEarthquake) return each;
+    if (catalogue.levels[each.mainLevel].subLevels[each.subLevel].get()->*feature) return each;
   }
-  throw std::runtime_error("No shipped board has an earthquake");
+  throw std::runtime_error("No shipped board has " + what);
 }
 
-LevelPosition FirstManHoleBoard() {
-  const MeasuredGame game;
-  const AllGridLevelsData& catalogue = game.catalogue();
-  for (LevelPosition each; each.mainLevel < std::ssize(catalogue.levels); each = each.Next(catalogue)) {
-    if (catalogue.levels[each.mainLevel].subLevels[each.subLevel]->hasManHole) return each;
-  }
-  throw std::runtime_error("No shipped board has holes for lids");
-}
+}  // namespace
+
+LevelPosition FirstQuakeBoard() { return FirstBoardWith(&BlocksGridData::hasEarthquake, "an earthquake"); }
+
+LevelPosition FirstManHoleBoard() { return FirstBoardWith(&BlocksGridData::hasManHole, "holes for lids"); }
 
 void SavePosition(engine::KeyValueStore& store, LevelPosition position) {
   store.SetInt(CONSTANTS::PLAYER_PREFS::CURRENT_MAIN_LEVEL, position.mainLevel);
