@@ -63,7 +63,8 @@ double BestFrame(const Draw& draw) {
 
 void Sunburst(benchmark::State& state) {
   // The copy of the picture that the renderer takes at 540 x 960: once halved.
-  const platform::Owned<SDL_Surface> rays = platform::LoadSurface(platform::PictureFile(support::DataFolder(), "ui/rays", 1));
+  const platform::Owned<SDL_Surface> rays =
+      platform::LoadSurface(platform::PictureFile(support::DataFolder(), "ui/rays", 1));
   const platform::Owned<SDL_Surface> still = platform::NewSurface(kWindow);
   for (int y = 0; y < kWindow.y; ++y) std::ranges::fill(platform::RowOf(*still, y), 0xFF'33'66'99);
   const platform::Owned<SDL_Surface> window = platform::NewSurface(kWindow);

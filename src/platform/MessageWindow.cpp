@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include <poll.h>
-
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <poll.h>
 
 #include "platform/SignalAlarm.h"
 #include "platform/TextLines.h"

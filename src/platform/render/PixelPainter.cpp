@@ -165,8 +165,8 @@ void PixelPainter::CopyFromStill(const PixelRect& rect) {
 }
 
 // An upright picture is stretched as a whole and blended from its copy, and is left to `Paint`. A turned one is
-// blended texel by texel, and as large as it is, as a sunburst behind a card, a pass of its own over the copy would
-// cost a fifth as much again.
+// blended texel by texel, and for one as large as the window, as a sunburst behind a card, a pass of its own over the
+// copy costs an eighth as much again.
 bool PixelPainter::CopyFromStillUnder(const PixelRect& rect, const Corners& corners, const Texture& texture,
                                       Corners points, Color tint) {
   SDL_Surface* const target = Target();

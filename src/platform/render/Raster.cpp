@@ -114,7 +114,8 @@ class FourBlender {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_srli_epi32(pixels, 24);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) {
-      if (under != to) _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
+      if (under != to)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
       return;
     }
     if constexpr (kKind == TintKind::kNone) {
@@ -350,7 +351,7 @@ class EightBlender {
   }
 
   [[gnu::target("avx2"), gnu::always_inline]] inline void Over(std::uint32_t* to, const std::uint32_t* under,
-                                                                __m256i pixels) const {
+                                                               __m256i pixels) const {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphas = _mm256_srli_epi32(pixels, 24);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) {

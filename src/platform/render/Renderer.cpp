@@ -165,10 +165,10 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
   std::size_t i = from;
   if (isOverStill) {
     while (i < quads.size() && !footprints[i].Overlaps(part)) ++i;
-    if (!(i < quads.size() && CopyFromStillUnder(part, quads[i], i, viewport, window))) {
-      _painter->stillPicture()->CopyFromStill(part);
-    } else {
+    if (i < quads.size() && CopyFromStillUnder(part, quads[i], i, viewport, window)) {
       ++i;
+    } else {
+      _painter->stillPicture()->CopyFromStill(part);
     }
   } else {
     _painter->Clip(part);
@@ -178,7 +178,7 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
   for (; i < quads.size(); ++i) {
     if (!footprints[i].Overlaps(part)) continue;
     const Mark mark = MarkOf(quads[i], viewport);
-    const PixelRect clip = Cover(mark, i, quads[i], viewport, window);
+    const PixelRect clip = NoteCover(mark, i, quads[i], viewport, window);
     _painter->Clip(clip & part);
     if (!mark.isPicture) {
       _painter->Fill(mark.corners, {mark.color, mark.color, mark.color, mark.color});
@@ -189,18 +189,18 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
 }
 
 // Only a picture whose clip holds the whole part can be drawn with the copy, as every pixel of the part is copied.
-bool Renderer::CopyFromStillUnder(const PixelRect& part, const Quad& quad, std::size_t index,
-                                  const Viewport& viewport, const PixelRect& window) {
+bool Renderer::CopyFromStillUnder(const PixelRect& part, const Quad& quad, std::size_t index, const Viewport& viewport,
+                                  const PixelRect& window) {
   const Mark mark = MarkOf(quad, viewport);
   if (!mark.isPicture || !mark.texture || !ClipOf(quad, viewport, window).Contains(part)) return false;
   if (!_painter->stillPicture()->CopyFromStillUnder(part, mark.corners, *mark.texture, mark.points, mark.color))
     return false;
-  Cover(mark, index, quad, viewport, window);
+  NoteCover(mark, index, quad, viewport, window);
   return true;
 }
 
-PixelRect Renderer::Cover(const Mark& mark, std::size_t index, const Quad& quad, const Viewport& viewport,
-                          const PixelRect& window) {
+PixelRect Renderer::NoteCover(const Mark& mark, std::size_t index, const Quad& quad, const Viewport& viewport,
+                              const PixelRect& window) {
   const PixelRect clip = ClipOf(quad, viewport, window);
   if (_isToCover[index]) {
     // Found from the very texture that it is drawn with, which a quad that stays keeps.

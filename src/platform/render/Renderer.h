@@ -53,8 +53,8 @@ class Renderer final {
   bool CopyFromStillUnder(const PixelRect& part, const engine::Quad& quad, std::size_t index, const Viewport& viewport,
                           const PixelRect& window);
   /// Notes where the quad covers the window opaquely, the first time it is drawn, and gives its clip.
-  PixelRect Cover(const Mark& mark, std::size_t index, const engine::Quad& quad, const Viewport& viewport,
-                  const PixelRect& window);
+  PixelRect NoteCover(const Mark& mark, std::size_t index, const engine::Quad& quad, const Viewport& viewport,
+                      const PixelRect& window);
   void DrawMargins(const engine::Rect& canvas, engine::Vec2 outputSize);
   Mark MarkOf(const engine::Quad& quad, const Viewport& viewport);
 
