@@ -196,10 +196,20 @@ long WakeUpsOf(const Process& program) {
   return total;
 }
 
+/// Whether a tracer follows this program, and so the game that it starts, waking it at each of its system calls.
+bool IsTraced() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("TracerPid:")) return std::stol(line.substr(line.find(':') + 1)) != 0;
+  }
+  return false;
+}
+
 // A player may read it for as long as they like, and meanwhile it should cost no more than a still board: at most two
 // wake-ups a second.
 TEST(UnwritableFolder, TheWindowBeforePlayRestsWhileItIsRead) {
   SKIP_UNLESS_A_DISPLAY_CAN_START();
+  if (IsTraced()) GTEST_SKIP() << "Under a tracer, which wakes the game at each system call, wake-ups are not its own";
   using namespace std::chrono_literals;
   const Home home;
   std::filesystem::create_directory_symlink("/proc", home.gameFolder());
@@ -208,6 +218,7 @@ TEST(UnwritableFolder, TheWindowBeforePlayRestsWhileItIsRead) {
   WaitUntil("the message box", [&] { return game.HasEnded() || display.ShowsAGameWindow(); });
   ASSERT_TRUE(display.ShowsAGameWindow()) << "No message box, and it printed: " << game.Printed();
   std::this_thread::sleep_for(500ms);  // for it to be drawn
+  ASSERT_FALSE(game.HasEnded()) << game.Printed();
   const long before = WakeUpsOf(game);
   std::this_thread::sleep_for(3s);
   EXPECT_LE(WakeUpsOf(game) - before, 2 * 3) << "wake-ups in 3 s";
