@@ -191,8 +191,9 @@ void Renderer::DrawPart(const PixelRect& part, bool isOverStill, std::span<const
 // Only a picture whose clip holds the whole part can be drawn with the copy, as every pixel of the part is copied.
 bool Renderer::CopyFromStillUnder(const PixelRect& part, const Quad& quad, std::size_t index, const Viewport& viewport,
                                   const PixelRect& window) {
+  if (!(quad.sprite || quad.glyph.character) || !ClipOf(quad, viewport, window).Contains(part)) return false;
   const Mark mark = MarkOf(quad, viewport);
-  if (!mark.isPicture || !mark.texture || !ClipOf(quad, viewport, window).Contains(part)) return false;
+  if (!mark.texture) return false;
   if (!_painter->stillPicture()->CopyFromStillUnder(part, mark.corners, *mark.texture, mark.points, mark.color))
     return false;
   NoteCover(mark, index, quad, viewport, window);
